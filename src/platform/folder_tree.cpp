@@ -27,6 +27,8 @@ FolderTree FolderTree::forCurrentUser()
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString drive = dataHome + QStringLiteral("/vrax-net-control/drive-c/");
     const QString appData = dataHome;
+    // On Windows the application-data folder always exists; a fresh XDG home may lack it.
+    QDir().mkpath(appData);
 #endif
     return FolderTree(drive, appData);
 }

@@ -1,0 +1,52 @@
+// The composition root: builds the real services and shows the main window.
+
+#include "area_table.h"
+#include "clock.h"
+#include "folder_tree.h"
+#include "keyboard_locks.h"
+#include "main_window.h"
+#include "member_store.h"
+#include "message_boxes.h"
+#include "screen_info.h"
+#include "settings_store.h"
+#include "sound_player.h"
+#include "starter_tree.h"
+#include "startup_values.h"
+
+#include <QApplication>
+#include <QPrinterInfo>
+
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VRAX Net Control"));
+    QApplication::setOrganizationName(QStringLiteral("Orvane Software"));
+
+    vrax::QtMessageBoxes messages;
+    const vrax::FolderTree folders = vrax::FolderTree::forCurrentUser();
+    const QString layoutFailure = vrax::layOutStarterTree(folders);
+    if (!layoutFailure.isEmpty())
+        messages.inform(QString(), QStringLiteral("THE STARTER DATABASE COULD NOT BE SET UP: %1").arg(layoutFailure),
+                        vrax::MessageIcon::Exclamation);
+
+    vrax::SettingsStore settings(vrax::SettingsStore::defaultFolder());
+    const vrax::AreaTable areas = vrax::AreaTable::deployment();
+    const vrax::SystemClock clock;
+    vrax::MemberStore store(clock);
+    vrax::QtSoundPlayer sound;
+    vrax::SystemKeyboardLocks locks;
+    const vrax::QtScreenInfo screen;
+
+    vrax::StartupValues startup = vrax::StartupValues::fromSettings(settings, clock, screen);
+    startup.PrinterCount = int(QPrinterInfo::availablePrinterNames().size());
+
+    vrax::SessionServices services{settings, folders, areas, store, clock, messages, sound, locks, screen,
+                                   [] { std::_Exit(EXIT_FAILURE); }};
+    vrax::MainWindow window(std::move(services), startup);
+    messages.setParent(&window);
+    window.Form_Load();
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "net_session.h"
+#include "startup_values.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+
+namespace vrax {
+
+class AreaTable;
+class CaretLineEdit;
+class CheckList;
+class Clock;
+class FolderTree;
+class IdReminder;
+class KeyboardLocks;
+class MemberStore;
+class MessageBoxes;
+class SettingsStore;
+class SoundPlayer;
+class ScreenInfo;
+
+// What the main window works with; the composition root owns them all.
+struct SessionServices {
+    SettingsStore& settings;
+    const FolderTree& folders;
+    const AreaTable& areas;
+    MemberStore& store;
+    const Clock& clock;
+    MessageBoxes& messages;
+    SoundPlayer& sound;
+    KeyboardLocks& locks;
+    const ScreenInfo& screen;
+    // Ends the process at once, without closing any window (the error handler's last step).
+    std::function<void()> endProgramNow;
+    // Shows a pop-up menu at the pointer; the chosen command runs before it returns.
+    std::function<void(QMenu*, const QPoint&)> showPopup = {};
+    // Opens the backup and restore window modally.
+    std::function<void()> openBackupWindow = {};
+};
+
+// The main window of a net session: check-in box, counters, county list, members list,
+// non-listed stations, member panel frame, preamble. It owns the session state; the member
+// commands and other windows attach to its controls and menu commands.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(SessionServices services, StartupValues startup, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Runs the window's start-up once, before it is first shown.
+    void Form_Load();
+
+    NetSession& session() { return m_session; }
+    const StartupValues& startup() const { return m_startup; }
+    SessionServices& services() { return m_services; }
+
+    // Helpers the member commands share with the session.
+    void Change_Caret();
+    void focusCheckinBox();
+    void NotifySound();
+    void setStatus(const QString& text);
+    QString status() const;
+    int checkinCount() const;
+    void setCheckinCount(int count);
+    // The current line of the members list, or "" when none.
+    QString currentMemberLine() const;
+    QGroupBox* memberPanelFrame() const { return m_fraAdd; }
+    QLabel* idTimeLabel() const { return m_lblIDTime; }
+
+    // Records a call in the check-in table and counts it; false when the table is full.
+    bool checkInAddedMember(const QString& call, const QString& line);
+
+    // Shows the error, stores the crash state and ends the program at once.
+    void ErrorHandler(const QString& description);
+
+    // Event handlers, named as the operators' manual names the controls.
+    void txtChkin_Enter();
+    void lstCounties_Click();
+    void lst1_Click(int row);
+    void lst1_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    void lblTraffic_MouseDown(Qt::MouseButton button);
+    void mnuEditDeleteCheckin_Click();
+    void cmdClear_Click();
+    void cmdExit_Click();
+    void mnuFileCrashRecovery_Click();
+    void Form_Unload();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    QAction* addAction(QMenu* menu, const QString& objectName, const QString& caption,
+                       const QKeySequence& shortcut = {});
+    void addCountyIfPopulated(int areaIndex);
+    void setDatabaseTitle();
+    void loadOptions();
+    void loadPreamble();
+    void toggleOption(QAction* item, const QString& key);
+    void showRoster(const QString& areaName);
+    void showCheckinView(const QString& phase);
+    void noteWeekdayMark(const QString& status);
+    int trafficCount() const;
+    void setTrafficCount(int count);
+
+    SessionServices m_services;
+    StartupValues m_startup;
+    NetSession m_session;
+    bool m_unloaded = false;
+    bool m_closingForSession = false;
+
+    CaretLineEdit* m_txtChkin = nullptr;
+    QLabel* m_lblStatus = nullptr;
+    QLabel* m_lblChkins = nullptr;
+    QLabel* m_lblTraffic = nullptr;
+    QLabel* m_lblNetCtl = nullptr;
+    QLabel* m_lblNetMgr = nullptr;
+    QLabel* m_label4 = nullptr;
+    QListWidget* m_lstCounties = nullptr;
+    CheckList* m_lst1 = nullptr;
+    QGroupBox* m_fraStations = nullptr;
+    QListWidget* m_lstEarly = nullptr;
+    QListWidget* m_lstDS = nullptr;
+    QListWidget* m_lst30 = nullptr;
+    QGroupBox* m_fraAdd = nullptr;
+    QGroupBox* m_fraPreamble = nullptr;
+    QLabel* m_lblIDTime = nullptr;
+    QTextEdit* m_rtxtPreamble = nullptr;
+    QPushButton* m_cmdExit = nullptr;
+    QTimer* m_IDTimer = nullptr;
+    QTimer* m_Timer1 = nullptr;
+    IdReminder* m_idReminder = nullptr;
+
+    QMenu* m_mnuEdit = nullptr;
+    QAction* m_mnuFilePrint = nullptr;
+    QAction* m_mnuFileCrashRecovery = nullptr;
+    QAction* m_mnuEditDelete = nullptr;
+    QAction* m_mnuEditEdit = nullptr;
+    QAction* m_mnuChgCtl = nullptr;
+    QAction* m_mnuOptionsRetainCheckmark = nullptr;
+    QAction* m_mnuOptionsDisableDing = nullptr;
+    QAction* m_mnuOptionsDisablePreambleWindow = nullptr;
+    QAction* m_mnuOptionsChangeQRZLogin = nullptr;
+};
+
+} // namespace vrax

@@ -1,0 +1,317 @@
+// The main window's check-in handling: the check-in box, the county list and the members list.
+
+#include "main_window.h"
+
+#include "area_roster.h"
+#include "area_table.h"
+#include "callsign.h"
+#include "caret_line_edit.h"
+#include "check_list.h"
+#include "clock.h"
+#include "date_text.h"
+#include "folder_tree.h"
+#include "member_store.h"
+#include "sound_player.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+
+namespace vrax {
+
+namespace {
+// The net control text of a weekday code in a member's class field, or "".
+QString weekdayMark(const QString& status)
+{
+    static const QList<std::pair<QString, QString>> marks = {
+        {QStringLiteral("SUN"), QStringLiteral("SUNDAY NET CONTROL")},
+        {QStringLiteral("MON"), QStringLiteral("MONDAY NET CONTROL")},
+        {QStringLiteral("TUE"), QStringLiteral("TUESDAY NET CONTROL")},
+        {QStringLiteral("WED"), QStringLiteral("WEDNESDAY NET CONTROL")},
+        {QStringLiteral("FRI"), QStringLiteral("FRIDAY NET CONTROL")},
+        {QStringLiteral("SAT"), QStringLiteral("SATURDAY NET CONTROL")},
+    };
+    if (status.startsWith(QLatin1String("THU")))
+        return QStringLiteral("THURSDAY NET CONTROL");
+    for (const auto& [code, text] : marks)
+        if (status == code)
+            return text;
+    return {};
+}
+} // namespace
+
+void MainWindow::noteWeekdayMark(const QString& status)
+{
+    const QString mark = weekdayMark(status);
+    if (mark.isEmpty())
+        return;
+    m_lblStatus->setText(mark);
+    const bool longText = mark.startsWith(QLatin1String("WED")) || mark.startsWith(QLatin1String("THU"))
+                          || mark.startsWith(QLatin1String("SAT"));
+    if (longText && m_startup.ScreenWidth < 1366) {
+        QFont font = m_lblStatus->font();
+        font.setPointSize(14);
+        m_lblStatus->setFont(font);
+    }
+}
+
+void MainWindow::txtChkin_Enter()
+{
+    if (!m_session.MemberAdded)
+        m_lblStatus->clear();
+    const QString call = m_txtChkin->text().toUpper().trimmed();
+    m_txtChkin->setText(call);
+    if (!IsValidCall(call)) {
+        setStatus(call + QStringLiteral("  INVALID CALL"));
+        m_txtChkin->clear();
+        NotifySound();
+        focusCheckinBox();
+        return;
+    }
+
+    const FindResult found = m_services.store.FindCall(m_services.areas, m_services.folders.dataPath(), call,
+                                                       [this](const MemberRecord& r) { noteWeekdayMark(r.Status); });
+    QStringList problems;
+    for (const AreaReadError& error : found.unreadable)
+        problems.append(QStringLiteral("%1 NOT SEARCHED (%2)").arg(m_services.areas.AreaNames(error.areaIndex), error.message));
+    m_txtChkin->clear();
+
+    if (!found.match) {
+        m_session.lastAreaHandled = m_services.areas.AreaNames(AreaCount);
+        m_lstEarly->addItem(call);
+        setStatus(call + QStringLiteral(" NOT FOUND"));
+        m_services.sound.play(m_services.folders.tadaSound());
+    } else {
+        const QString areaName = m_services.areas.AreaNames(found.match->areaIndex);
+        m_session.lastAreaHandled = areaName;
+        if (!m_session.CheckinMode) {
+            setStatus(areaName + QStringLiteral(" COUNTY"));
+            NotifySound();
+        } else {
+            switch (m_session.checkedIn.recordTyped(call)) {
+            case CheckedInCalls::TypedOutcome::AlreadyIn:
+                setStatus(call + QStringLiteral(" Is Already Checked in"));
+                NotifySound();
+                break;
+            case CheckedInCalls::TypedOutcome::Recorded: {
+                const MemberRecord member = m_services.store.RecordBuffer();
+                setCheckinCount(checkinCount() + 1);
+                setStatus(call + QStringLiteral(" CHECKED IN"));
+                m_lst1->addLine(CheckinLine(call, member.Name, member.County, member.City), true);
+                try {
+                    m_services.store.StampLastDate(m_services.store.CurrentAreaFile(), found.match->slot,
+                                                   shortDateText(m_services.clock.today()));
+                } catch (const StoreError& error) {
+                    problems.append(QStringLiteral("DATE NOT SAVED (%1)").arg(error.message()));
+                }
+                break;
+            }
+            case CheckedInCalls::TypedOutcome::Full:
+                break; // 149 stations: the table holds no more, as the operators know
+            }
+        }
+    }
+    if (!problems.isEmpty())
+        setStatus(status() + QStringLiteral("  -  ") + problems.join(QStringLiteral("; ")));
+    focusCheckinBox();
+}
+
+void MainWindow::lstCounties_Click()
+{
+    const QListWidgetItem* item = m_lstCounties->currentItem();
+    const QString text = item ? item->text() : QString();
+    if (!m_lblStatus->text().isEmpty())
+        m_lblStatus->clear();
+    m_lstDS->clear();
+    m_lst30->clear();
+    const QString phase = text.left(5);
+    if (phase == QLatin1String("EARLY") || phase == QLatin1String("LATE "))
+        showCheckinView(phase);
+    else if (!text.isEmpty())
+        showRoster(text);
+}
+
+void MainWindow::showCheckinView(const QString& phase)
+{
+    m_session.CheckinPhase = phase;
+    focusCheckinBox();
+    m_session.CheckinMode = true;
+    m_fraStations->setTitle(phase == QLatin1String("EARLY") ? QStringLiteral("EARLY CHECKINS") : QStringLiteral("LATE CHECKINS"));
+    m_lst1->clear();
+}
+
+void MainWindow::showRoster(const QString& areaName)
+{
+    m_session.CheckinPhase.clear();
+    m_session.CheckinMode = false;
+    const int index = m_services.areas.indexOf(areaName);
+    m_fraStations->setTitle(areaName + (AreaTable::isHomeArea(index) ? QStringLiteral(" COUNTY MEMBERS") : QStringLiteral(" MEMBERS")));
+    const QString fileName = AreaFileName(areaName);
+    const QString path = m_services.folders.dataPath() + fileName;
+    m_session.shownAreaFile = path;
+    m_session.lastAreaHandled = fileName;
+    m_lst1->clear();
+
+    AreaRoster roster;
+    try {
+        roster = buildAreaRoster(m_services.store, path, m_services.clock.today());
+    } catch (const StoreError& error) {
+        setStatus(error.message());
+        NotifySound();
+        focusCheckinBox();
+        return;
+    }
+    m_lstDS->addItems(roster.retired);
+    m_lst30->addItems(roster.warned);
+    for (const QString& line : roster.lines)
+        m_lst1->addLine(line);
+    if (!roster.problems.isEmpty())
+        setStatus(roster.problems.join(QStringLiteral("; ")));
+    focusCheckinBox();
+
+    if (m_mnuOptionsRetainCheckmark->isChecked()) {
+        for (int row = 0; row < m_lst1->count(); ++row) {
+            if (!m_session.checkedIn.contains(rosterLineCall(m_lst1->item(row)->text())))
+                continue;
+            m_session.RestoringCheckmarks = true;
+            m_lst1->setTicked(row, true);
+            m_lst1->setCurrentRow(row);
+            lst1_Click(row);
+            m_session.RestoringCheckmarks = false;
+        }
+    }
+}
+
+void MainWindow::lst1_Click(int row)
+{
+    try {
+        QListWidgetItem* line = m_lst1->item(row);
+        m_session.SelectedLine = line ? line->text() : QString();
+        m_lblStatus->clear();
+        m_session.SelectedCall = ParseMemberLine(m_session.SelectedLine).call;
+        const QString call = m_session.SelectedCall;
+        if (!call.isEmpty()) {
+            if (m_session.DeleteCheckinPending) {
+                if (m_session.checkedIn.markDeleted(call)) {
+                    m_session.DeleteCheckinPending = false;
+                    m_lst1->setTicked(row, false);
+                    setStatus(call + QStringLiteral(" is NOT checked in"));
+                }
+                return;
+            }
+            const int target = m_session.checkedIn.clickTarget(call);
+            if (target == 0) {
+                m_lst1->setTicked(row, true);
+                if (!m_session.RestoringCheckmarks) {
+                    setStatus(call + QStringLiteral(" IS ALREADY CHECKED IN"));
+                    NotifySound();
+                }
+            } else {
+                // The line belongs to the roster on screen, whatever file a typed search opened since.
+                const QString path = m_session.shownAreaFile;
+                MemberStore& store = m_services.store;
+                store.ScanArea(path, [&](int slot) {
+                    if (store.RecordBuffer().Call != call)
+                        return ScanStep::Continue;
+                    store.StampLastDate(path, slot, paddedDateText(m_services.clock.today()));
+                    m_session.checkedIn.put(target, call);
+                    setCheckinCount(checkinCount() + 1);
+                    m_lst1->setTicked(row, true);
+                    if (!m_mnuOptionsDisableDing->isChecked())
+                        m_services.sound.play(m_services.folders.dingSound());
+                    setStatus(call + QStringLiteral(" CHECKED IN"));
+                    return ScanStep::Stop;
+                });
+            }
+        }
+        m_mnuEditEdit->setEnabled(true);
+        m_mnuEditDelete->setEnabled(true);
+        focusCheckinBox();
+    } catch (const std::exception& error) {
+        ErrorHandler(QString::fromStdString(error.what()));
+    }
+}
+
+void MainWindow::lst1_MouseDown(Qt::MouseButton button, const QPoint& globalPos)
+{
+    if (button == Qt::RightButton) {
+        const QListWidgetItem* county = m_lstCounties->currentItem();
+        const QString line = currentMemberLine();
+        if (m_session.CheckinPhase == QLatin1String("LATE ") || m_session.CheckinPhase == QLatin1String("EARLY")
+            || !county || county->text().isEmpty() || !line.left(4).contains(u' '))
+            return;
+        m_mnuChgCtl->setEnabled(false);
+        m_services.showPopup(m_mnuEdit, globalPos);
+        m_mnuChgCtl->setEnabled(true);
+        focusCheckinBox();
+        return;
+    }
+    m_mnuChgCtl->setEnabled(true);
+    focusCheckinBox();
+}
+
+void MainWindow::lblTraffic_MouseDown(Qt::MouseButton button)
+{
+    const int traffic = trafficCount();
+    if (button == Qt::RightButton)
+        setTrafficCount(qMax(0, traffic - 1));
+    else
+        setTrafficCount(qMin(32767, traffic + 1)); // the month totals hold 16-bit values
+}
+
+void MainWindow::mnuEditDeleteCheckin_Click()
+{
+    const int row = m_lst1->currentRow();
+    if (row < 0) {
+        setStatus(QStringLiteral("SELECT A CHECKED-IN STATION FIRST"));
+        NotifySound();
+        focusCheckinBox();
+        return;
+    }
+    const QString line = m_lst1->item(row)->text();
+    if (m_session.CheckinMode) {
+        const QString call = line.left(line.indexOf(u' ') < 0 ? line.size() : line.indexOf(u' '));
+        if (m_session.checkedIn.markDeleted(call)) {
+            setCheckinCount(checkinCount() - 1);
+            setStatus(call + QStringLiteral(" REMOVED"));
+            delete m_lst1->takeItem(row);
+        } else {
+            setStatus(call + QStringLiteral(" is NOT checked in"));
+            NotifySound();
+        }
+        focusCheckinBox();
+        return;
+    }
+    const QString call = ParseMemberLine(line).call;
+    if (call.isEmpty() || !m_session.checkedIn.contains(call)) {
+        // Nothing to take back: the count stays as it is and no check-in is made.
+        setStatus((call.isEmpty() ? line.trimmed() : call) + QStringLiteral(" is NOT checked in"));
+        NotifySound();
+        focusCheckinBox();
+        return;
+    }
+    setCheckinCount(checkinCount() - 1);
+    m_session.DeleteCheckinPending = true;
+    m_lst1->setTicked(row, false);
+    lst1_Click(row);
+}
+
+void MainWindow::cmdClear_Click()
+{
+    m_lstEarly->clear();
+    focusCheckinBox();
+}
+
+bool MainWindow::checkInAddedMember(const QString& call, const QString& line)
+{
+    if (m_session.checkedIn.recordTyped(call) != CheckedInCalls::TypedOutcome::Recorded)
+        return false;
+    setCheckinCount(checkinCount() + 1);
+    setStatus(call + QStringLiteral(" CHECKED IN"));
+    m_lst1->addLine(line, true);
+    return true;
+}
+
+} // namespace vrax
