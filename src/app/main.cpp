@@ -3,6 +3,7 @@
 #include "area_table.h"
 #include "clock.h"
 #include "folder_tree.h"
+#include "frm_process_data_files.h"
 #include "keyboard_locks.h"
 #include "main_window.h"
 #include "member_store.h"
@@ -12,6 +13,7 @@
 #include "sound_player.h"
 #include "starter_tree.h"
 #include "startup_values.h"
+#include "volumes.h"
 
 #include <QApplication>
 #include <QPrinterInfo>
@@ -42,9 +44,16 @@ int main(int argc, char* argv[])
     vrax::StartupValues startup = vrax::StartupValues::fromSettings(settings, clock, screen);
     startup.PrinterCount = int(QPrinterInfo::availablePrinterNames().size());
 
+    const vrax::MountedVolumes volumes;
+    QWidget* mainWindow = nullptr;
     vrax::SessionServices services{settings, folders, areas, store, clock, messages, sound, locks, screen,
                                    [] { std::_Exit(EXIT_FAILURE); }};
+    services.openBackupWindow = [&] {
+        vrax::frmProcessDataFiles backup(areas, folders, messages, screen, volumes, mainWindow);
+        backup.exec();
+    };
     vrax::MainWindow window(std::move(services), startup);
+    mainWindow = &window;
     messages.setParent(&window);
     window.Form_Load();
     window.show();
