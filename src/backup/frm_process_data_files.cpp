@@ -327,11 +327,17 @@ void frmProcessDataFiles::lstSelect_Click(QListWidgetItem* item)
 
 void frmProcessDataFiles::restore(const QStringList& fileNames)
 {
-    // A folder on a volume that has gone away since it was picked gives nothing to copy.
-    QList<CopyFailure> failures;
-    if (m_volumes.roots().contains(m_restoreVolume))
-        failures = RunCopyJobs(CopyJobs(fileNames, RestoreSourceFolder, m_folders.dataPath()));
-    reportOutcome(QStringLiteral("RESTORE"), failures);
+    // A volume that has gone away since the folder was picked: nothing is copied, and the
+    // operator is told so rather than shown a completed restore.
+    if (!m_volumes.roots().contains(m_restoreVolume)) {
+        showStatus(QStringLiteral("RESTORE NOT DONE"), Red);
+        m_messages.inform(Title, QStringLiteral("THE DRIVE OF %1 IS NOT AVAILABLE. NOTHING WAS RESTORED.")
+                                     .arg(QDir::toNativeSeparators(RestoreSourceFolder)),
+                          MessageIcon::Exclamation);
+        return;
+    }
+    reportOutcome(QStringLiteral("RESTORE"),
+                  RunCopyJobs(CopyJobs(fileNames, RestoreSourceFolder, m_folders.dataPath())));
 }
 
 void frmProcessDataFiles::reportOutcome(const QString& what, const QList<CopyFailure>& failures)

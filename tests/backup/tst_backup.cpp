@@ -562,7 +562,7 @@ private slots:
         QVERIFY(list->isVisible()); // ready for the next file
     }
 
-    void restoreFromAVolumeNoLongerMountedCopiesNothing()
+    void restoreFromAVolumeNoLongerMountedCopiesNothingAndSaysSo()
     {
         Desk desk;
         desk.writeAreas(desk.dataPath(), "NOW", 2);
@@ -574,7 +574,8 @@ private slots:
 
         for (int i = 1; i <= AreaCount; ++i)
             QCOMPARE(desk.read(desk.dataPath(), desk.areas.AreaFileNames(i)), Desk::areaBytes(i, "NOW", 2));
-        QCOMPARE(desk.status(), QString("RESTORE COMPLETE"));
+        QCOMPARE(desk.status(), QString("RESTORE NOT DONE"));
+        QVERIFY(desk.messages.asked.last().text.contains("NOTHING WAS RESTORED"));
     }
 
     void doneClosesTheWindow()
