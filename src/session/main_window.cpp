@@ -297,9 +297,9 @@ void MainWindow::Form_Load()
         m_lblChkins->setText(QStringLiteral("0"));
         setDatabaseTitle();
 
-        const QRect screen(0, 0, m_startup.ScreenWidth, m_startup.ScreenHeight);
-        resize(qMin(width(), screen.width()), qMin(height(), screen.height()));
-        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+        // The window fills most of a small screen and stays a comfortable size on a large one.
+        resize(qMin(1400, m_startup.ScreenWidth - 16), qMin(950, m_startup.ScreenHeight - 48));
+        move((m_startup.ScreenWidth - width()) / 2, (m_startup.ScreenHeight - height()) / 2);
 
         m_mnuEditEdit->setEnabled(false);
         m_mnuEditDelete->setEnabled(false);

@@ -32,8 +32,6 @@ QString copyResourceFolder(const QString& resourceFolder, const QString& target)
 
 QString layOutStarterTree(const FolderTree& tree)
 {
-    if (QFileInfo(tree.dataPath()).isDir())
-        return {};
     const struct {
         QString resource;
         QString target;
@@ -44,8 +42,9 @@ QString layOutStarterTree(const FolderTree& tree)
         {QStringLiteral(":/vrax/starter/appdata"), tree.appDataPath()},
     };
     for (const auto& part : parts) {
-        if (part.target.isEmpty())
-            continue; // no application-data folder: per-user files stay where they are
+        // Each folder is laid out once, when it is missing: an operator's own files are never replaced.
+        if (part.target.isEmpty() || QFileInfo(part.target).isDir())
+            continue;
         const QString failure = copyResourceFolder(part.resource, part.target);
         if (!failure.isEmpty())
             return failure;

@@ -351,8 +351,10 @@ private slots:
         QVERIFY(QFile::exists(tree.appDataPath() + "VraxPreamble.txt"));
         QVERIFY(QFileInfo(tree.dataPath() + "Aldermere.dat").isWritable());
         QFile::remove(tree.dataPath() + "Brindle.dat");
-        QCOMPARE(layOutStarterTree(tree), QString()); // data folder exists: nothing copied again
+        QVERIFY(QDir(tree.appDataPath()).removeRecursively());
+        QCOMPARE(layOutStarterTree(tree), QString()); // only the missing folder is laid out again
         QVERIFY(!QFile::exists(tree.dataPath() + "Brindle.dat"));
+        QVERIFY(QFile::exists(tree.appDataPath() + "VraxPreamble.txt"));
     }
 };
 
