@@ -211,6 +211,20 @@ private slots:
         QVERIFY(f.sound.played.isEmpty());
     }
 
+    void aClickOnTheCheckBoxIsOneClickOnTheLine()
+    {
+        WindowFixture f;
+        f.writeArea(1, {record("W8ALD", "MARGARET", "ALDERMERE", "EXTRA", "ALDERMERE", "12/1/2026")});
+        f.open();
+        f.chooseArea(f.areas.AreaNames(1));
+        CheckList* list = f.lst1();
+        const QRect line = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(line.left() + 8, line.center().y()));
+        QCOMPARE(f.label("lblStatus"), QString("W8ALD CHECKED IN"));
+        QCOMPARE(f.label("lblChkins"), QString("1"));
+        QVERIFY(list->isTicked(0));
+    }
+
     void clickCheckInAfterATypedSearchStillFindsTheShownArea()
     {
         WindowFixture f;
