@@ -1,0 +1,672 @@
+#include "member_panel.h"
+
+#include "area_table.h"
+#include "callsign.h"
+#include "caret_line_edit.h"
+#include "check_list.h"
+#include "folder_tree.h"
+#include "main_window.h"
+#include "member_rules.h"
+#include "member_store.h"
+#include "message_boxes.h"
+#include "settings_store.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpacerItem>
+
+namespace vrax {
+
+namespace {
+const QString Vrax = QStringLiteral("VRAX");
+const QString InvalidCall = QStringLiteral("  INVALID CALL");
+const QString RecordNotFound = QStringLiteral("ERROR! RECORD NOT FOUND!");
+
+// The room the buttons take below the city box. The buttons themselves are placed by hand,
+// because a change of call moves them by rules of its own; the layout tells where the row is.
+class ButtonRow final : public QSpacerItem {
+public:
+    ButtonRow(int height, std::function<void()> placed)
+        : QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed), m_placed(std::move(placed))
+    {
+    }
+    void setGeometry(const QRect& rect) override
+    {
+        QSpacerItem::setGeometry(rect);
+        m_placed();
+    }
+
+private:
+    std::function<void()> m_placed;
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(objectName);
+    return label;
+}
+
+bool isTyping(const QFocusEvent* event)
+{
+    // Another window or a menu taking the focus for a while is not the operator leaving the box.
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+} // namespace
+
+MemberPanel::MemberPanel(MainWindow& window) : m_window(window)
+{
+    buildControls();
+    connect(m_window.findChild<QAction*>(QStringLiteral("mnuEditEdit")), &QAction::triggered, this,
+            [this] { mnuEditEdit_Click(); });
+    connect(m_window.findChild<QAction*>(QStringLiteral("mnuChgCall")), &QAction::triggered, this,
+            [this] { mnuChgCall_Click(); });
+    connect(m_window.findChild<QAction*>(QStringLiteral("mnuEditDelete")), &QAction::triggered, this,
+            [this] { mnuEditDelete_Click(); });
+    connect(m_window.findChild<QListWidget*>(QStringLiteral("lstEarly")), &QListWidget::itemClicked, this,
+            [this] { lstEarly_Click(); });
+    connect(m_cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+CaretLineEdit* MemberPanel::addBox(QGridLayout* grid, int row, const QString& boxName, QLabel*& caption,
+                                   const QString& captionName, const QString& captionText, int caretHeight)
+{
+    QGroupBox* frame = m_window.memberPanelFrame();
+    auto* box = new CaretLineEdit(frame);
+    box->setObjectName(boxName);
+    box->setCaretSize(QSize(5, caretHeight)); // drawn whenever the box has the focus
+    box->installEventFilter(this);
+    caption = makeLabel(frame, captionName, captionText);
+    grid->addWidget(box, row, 0);
+    grid->addWidget(caption, row, 1);
+    return box;
+}
+
+void MemberPanel::buildControls()
+{
+    QGroupBox* frame = m_window.memberPanelFrame();
+    auto* grid = new QGridLayout;
+    static_cast<QBoxLayout*>(frame->layout())->insertLayout(0, grid);
+
+    m_lblMode = makeLabel(frame, QStringLiteral("lblMode"), QString());
+    grid->addWidget(m_lblMode, 0, 0, 1, 2);
+    m_TxtNew = addBox(grid, 1, QStringLiteral("TxtNew"), m_LblNew, QStringLiteral("LblNew"), QStringLiteral("NEW CALL"), 35);
+    m_txtCall = addBox(grid, 2, QStringLiteral("txtCall"), m_lblCall, QStringLiteral("lblCall"), QStringLiteral("CALL"), 35);
+    m_txtName = addBox(grid, 3, QStringLiteral("txtName"), m_lblName, QStringLiteral("lblName"), QStringLiteral("NAME"), 35);
+    m_txtCounty = addBox(grid, 4, QStringLiteral("txtCounty"), m_lblCounty, QStringLiteral("lblCounty"), QStringLiteral("COUNTY"), 35);
+    m_txtStatus = addBox(grid, 5, QStringLiteral("txtStatus"), m_lblStatus1, QStringLiteral("lblStatus1"), QStringLiteral("CLASS"), 95);
+    m_txtCS = addBox(grid, 6, QStringLiteral("txtCS"), m_lblCS, QStringLiteral("lblCS"), QStringLiteral("CITY"), 30);
+
+    m_cmdSave = new QPushButton(QStringLiteral("&Save"), frame);
+    m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), frame);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdCancel->setEnabled(false); // until something is there to cancel
+    const QSize button = m_cmdSave->sizeHint().expandedTo(m_cmdCancel->sizeHint());
+    m_cmdSave->resize(button);
+    m_cmdCancel->resize(button);
+    m_buttonRow = new ButtonRow(button.height(), [panel = QPointer<MemberPanel>(this)] {
+        if (panel)
+            panel->placeButtons();
+    });
+    grid->addItem(m_buttonRow, 7, 0, 1, 2);
+
+    QWidget::setTabOrder(m_txtCall, m_TxtNew);
+    QWidget::setTabOrder(m_TxtNew, m_txtName);
+    QWidget::setTabOrder(m_txtName, m_txtCounty);
+    QWidget::setTabOrder(m_txtCounty, m_txtStatus);
+    QWidget::setTabOrder(m_txtStatus, m_txtCS);
+    QWidget::setTabOrder(m_txtCS, m_cmdSave);
+    QWidget::setTabOrder(m_cmdSave, m_cmdCancel);
+
+    for (QWidget* control : std::initializer_list<QWidget*>{m_lblMode, m_txtCall, m_lblCall, m_txtName, m_lblName,
+                                                             m_txtCounty, m_lblCounty, m_txtStatus, m_lblStatus1,
+                                                             m_txtCS, m_lblCS, m_cmdSave, m_cmdCancel})
+        control->show();
+    showLayout(Layout::Normal);
+}
+
+void MemberPanel::showLayout(Layout layout)
+{
+    const bool change = layout == Layout::ChangeCall;
+    if (change && m_layout == Layout::Normal)
+        m_cityTop = m_txtCS->geometry().top(); // where the city box was when the operator chose the command
+    m_layout = layout;
+    m_lblCall->setText(change ? QStringLiteral("OLD CALL") : QStringLiteral("CALL"));
+    m_lblCall->show();
+    m_txtCall->setEnabled(true);
+    if (change) {
+        m_LblNew->show();
+        m_TxtNew->show();
+        // Into the new box before the others hide, so that the focus has somewhere to be.
+        m_TxtNew->setFocus();
+    } else {
+        m_TxtNew->clear(); // empty before it hides: there is nothing left to check when it loses the focus
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{m_txtName, m_lblName, m_txtCounty, m_lblCounty,
+                                                             m_txtStatus, m_lblStatus1, m_txtCS, m_lblCS}) {
+        control->setEnabled(true);
+        control->setVisible(!change);
+    }
+    if (!change) {
+        m_LblNew->hide();
+        m_TxtNew->hide();
+    }
+    m_window.memberPanelFrame()->layout()->activate();
+    placeButtons();
+}
+
+void MemberPanel::placeButtons()
+{
+    const QRect row = m_buttonRow->geometry();
+    const int normalSave = row.left();
+    const int normalCancel = row.left() + m_cmdSave->width() + 12;
+    if (m_layout == Layout::Normal) {
+        m_cmdSave->move(normalSave, row.top());
+        m_cmdCancel->move(normalCancel, row.top());
+        return;
+    }
+    const StartupValues& screen = m_window.startup();
+    const ChangeCallButtons rule = changeCallButtons(screen.ScreenWidth, screen.ScreenHeight);
+    const int top = rule.topFromCity ? m_cityTop + twipsToPixels(rule.top) : twipsToPixels(rule.top);
+    m_cmdSave->move(rule.keepLeft ? normalSave : twipsToPixels(rule.saveLeft), top);
+    m_cmdCancel->move(rule.keepLeft ? normalCancel : twipsToPixels(rule.cancelLeft), top);
+}
+
+void MemberPanel::emptyBoxes()
+{
+    for (CaretLineEdit* box : {m_txtCall, m_txtName, m_txtCounty, m_txtStatus, m_txtCS, m_TxtNew})
+        box->clear();
+}
+
+void MemberPanel::endPendingMode()
+{
+    m_changeCallMode = false;
+    m_nonListedAddMode = false;
+    m_modeFile.clear();
+    if (changeLayoutShown())
+        showLayout(Layout::Normal);
+    emptyBoxes();
+    m_lblMode->clear();
+}
+
+void MemberPanel::guarded(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const StoreError& error) {
+        m_window.setStatus(error.message());
+        m_window.NotifySound();
+    } catch (const std::exception& error) {
+        m_window.setStatus(QString::fromLocal8Bit(error.what()).toUpper());
+        m_window.NotifySound();
+    }
+}
+
+QString MemberPanel::chosenMemberCall(const QString& refusal)
+{
+    const NetSession& session = m_window.session();
+    const QString line = m_window.currentMemberLine();
+    // Only a member line of an area roster names a member; check-in lines do not.
+    const bool rosterShown = !session.CheckinMode && !session.shownAreaFile.isEmpty();
+    const QString call = rosterShown ? ParseMemberLine(line).call : QString();
+    if (call.isEmpty()) {
+        m_window.setStatus(refusal);
+        m_window.NotifySound();
+    }
+    return call;
+}
+
+bool MemberPanel::rosterOfFileShown(const QString& path) const
+{
+    const NetSession& session = m_window.session();
+    return !session.CheckinMode && !path.isEmpty() && session.shownAreaFile == path;
+}
+
+QString MemberPanel::fileForUpdate() const
+{
+    if (!m_modeFile.isEmpty())
+        return m_modeFile;
+    const NetSession& session = m_window.session();
+    return session.CheckinMode ? QString() : session.shownAreaFile;
+}
+
+void MemberPanel::replaceMemberLine(const QString& path, const QString& oldCall, const QString& line)
+{
+    if (!rosterOfFileShown(path))
+        return; // another roster is on screen: this member's line is not there
+    auto* list = m_window.findChild<CheckList*>(QStringLiteral("lst1"));
+    int row = list->currentRow();
+    if (row < 0 || ParseMemberLine(list->item(row)->text()).call != oldCall) {
+        row = -1;
+        for (int i = 0; i < list->count() && row < 0; ++i)
+            if (ParseMemberLine(list->item(i)->text()).call == oldCall)
+                row = i;
+    }
+    if (row >= 0)
+        list->item(row)->setText(line);
+}
+
+int MemberPanel::findSlot(const QString& path, const QString& call)
+{
+    if (path.isEmpty() || call.isEmpty())
+        return 0;
+    MemberStore& store = m_window.services().store;
+    int found = 0;
+    store.ScanArea(path, [&](int slot) {
+        const MemberRecord& read = store.RecordBuffer();
+        if (read.state() != SlotState::Member || read.Call != call)
+            return ScanStep::Continue;
+        found = slot;
+        return ScanStep::Stop;
+    });
+    return found;
+}
+
+void MemberPanel::beginNonListedAdd(const QString& call)
+{
+    m_changeCallMode = false;
+    m_modeFile.clear();
+    if (changeLayoutShown())
+        showLayout(Layout::Normal);
+    m_nonListedAddMode = true;
+    m_lblMode->setText(QStringLiteral("ADD"));
+    m_cmdCancel->setEnabled(true);
+    m_txtCall->setText(call);
+}
+
+void MemberPanel::lstEarly_Click()
+{
+    const QListWidgetItem* entry = m_window.findChild<QListWidget*>(QStringLiteral("lstEarly"))->currentItem();
+    if (!entry)
+        return;
+    if (!m_nonListedAddMode)
+        endPendingMode();
+    m_nonListedAddMode = true;
+    m_lblMode->setText(QStringLiteral("ADD"));
+    m_cmdCancel->setEnabled(true);
+    // With a callbook login stored, the lookup fills the panel instead.
+    if (m_window.services().settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("QRZ PW")).isEmpty()) {
+        beginNonListedAdd(entry->text());
+        m_txtName->setFocus();
+    }
+}
+
+void MemberPanel::mnuEditEdit_Click()
+{
+    guarded([this] {
+        const QString call = chosenMemberCall(QStringLiteral("You must select a call to edit"));
+        if (call.isEmpty())
+            return;
+        NetSession& session = m_window.session();
+        const QString path = session.shownAreaFile;
+        const int slot = findSlot(path, call);
+        const MemberRecord member = m_window.services().store.RecordBuffer();
+
+        endPendingMode();
+        session.SelectedLine = m_window.currentMemberLine();
+        m_modeFile = path;
+        m_lblMode->setText(QStringLiteral("EDIT"));
+        m_cmdCancel->show();
+        m_cmdCancel->setEnabled(true);
+        m_txtCall->setText(call);
+        if (slot) {
+            m_txtName->setText(member.Name);
+            m_txtCounty->setText(member.County);
+            m_txtStatus->setText(member.Status);
+            m_txtCS->setText(member.City);
+        }
+    });
+}
+
+void MemberPanel::mnuChgCall_Click()
+{
+    m_window.findChild<QAction*>(QStringLiteral("mnuChgCtl"))->setEnabled(true);
+    const QString call = chosenMemberCall(QStringLiteral("You must select a call to change"));
+    if (call.isEmpty())
+        return;
+    endPendingMode();
+    NetSession& session = m_window.session();
+    session.SelectedLine = m_window.currentMemberLine().trimmed();
+    m_modeFile = session.shownAreaFile;
+    m_lblMode->setText(QStringLiteral("CHANGE CALL"));
+    m_cmdCancel->setEnabled(true);
+    m_txtCall->setText(call);
+    showLayout(Layout::ChangeCall);
+    m_changeCallMode = true;
+}
+
+void MemberPanel::mnuEditDelete_Click()
+{
+    guarded([this] {
+        const QString call = chosenMemberCall(QStringLiteral("You must select a call to delete"));
+        if (call.isEmpty())
+            return;
+        NetSession& session = m_window.session();
+        auto* list = m_window.findChild<CheckList*>(QStringLiteral("lst1"));
+        const int row = list->currentRow();
+        const QString line = list->item(row)->text();
+        session.SelectedLine = line;
+        session.SelectedCall = call;
+        const QString path = session.shownAreaFile;
+        MemberStore& store = m_window.services().store;
+        const int slot = findSlot(path, call);
+        // The whole name from the record; the line's name and city when the record is missing.
+        const QString name = slot ? store.RecordBuffer().Name : ParseMemberLine(line).rest.trimmed();
+
+        const Answer answer = m_window.services().messages.ask(
+            {QStringLiteral("REMOVING RECORD FROM THE DATABASE"),
+             QStringLiteral("REALLY REMOVE ") + call + u' ' + name + QStringLiteral(" FROM THE DATABASE?"),
+             MessageIcon::Question, MessageButtons::YesNo, Answer::No});
+        if (answer != Answer::Yes)
+            return;
+
+        if (slot)
+            store.VacateSlot(path, slot, true);
+        delete list->takeItem(row);
+        m_window.setCheckinCount(m_window.checkinCount() - 1);
+        if (slot) {
+            m_window.setStatus(QStringLiteral("RECORD DELETED"));
+        } else {
+            m_window.setStatus(QStringLiteral("RECORD NOT FOUND!"));
+            m_window.NotifySound();
+        }
+        m_window.Change_Caret();
+    });
+}
+
+void MemberPanel::cmdSave_Click()
+{
+    guarded([this] {
+        const QString county = m_txtCounty->text();
+        if (county.isEmpty() && m_changeCallMode) {
+            saveChangeOfCall();
+        } else if (changeLayoutShown()) {
+            // The change was ended by going back to the old call: nothing is saved, the operator
+            // starts it again.
+            m_modeFile.clear();
+            showLayout(Layout::Normal);
+            m_window.focusCheckinBox();
+            emptyBoxes();
+            m_lblMode->clear();
+            m_window.setStatus(QStringLiteral("NO CHANGE OF CALL PENDING - CHOOSE CHANGE CALLSIGN AGAIN"));
+            m_window.NotifySound();
+        } else if (county.isEmpty()) {
+            m_txtCounty->setFocus();
+        } else if (m_window.services().areas.indexOf(county) == 0) {
+            // A county filled in from outside (the callbook) that names no area: as if typed.
+            m_window.NotifySound();
+            m_txtCounty->clear();
+            m_txtCounty->setFocus();
+        } else if (m_nonListedAddMode) {
+            saveNewMember();
+        } else {
+            saveUpdate();
+        }
+    });
+}
+
+void MemberPanel::saveUpdate()
+{
+    const QString path = fileForUpdate();
+    const QString call = m_txtCall->text();
+    const int slot = findSlot(path, call);
+    if (!slot) {
+        m_window.setStatus(RecordNotFound);
+        return;
+    }
+    MemberStore& store = m_window.services().store;
+    MemberRecord& record = store.RecordBuffer(); // the slot as read: LastDate stays
+    record.Call = call;
+    record.Name = m_txtName->text();
+    record.County = m_txtCounty->text();
+    record.Status = m_txtStatus->text();
+    record.City = m_txtCS->text();
+    store.WriteSlot(path, slot);
+    m_window.setStatus(QStringLiteral("RECORD UPDATED"));
+    replaceMemberLine(path, call, memberLine(call, record.Name, record.City));
+    m_modeFile.clear();
+    m_window.focusCheckinBox();
+    m_lblMode->clear();
+    emptyBoxes();
+}
+
+void MemberPanel::saveNewMember()
+{
+    const QString call = m_txtCall->text();
+    if (!IsValidCall(call)) {
+        m_window.setStatus(call + InvalidCall);
+        finishAdd();
+        return;
+    }
+    const MemberRecord fields{call, m_txtName->text(), m_txtCounty->text(), m_txtStatus->text(), m_txtCS->text(), {}};
+    const QString fileName = AreaFileName(fields.County);
+    const AddResult result = m_window.services().store.AddMember(m_window.services().folders.dataPath() + fileName, fields);
+    m_window.session().lastAreaHandled = fileName;
+    switch (result.outcome) {
+    case AddOutcome::AlreadyExists:
+        m_window.setStatus(QStringLiteral("CALL ALREADY EXISTS"));
+        m_window.NotifySound();
+        break;
+    case AddOutcome::NoRoom:
+        m_window.setStatus(call + QStringLiteral(" NOT ADDED - THE ") + fields.County + QStringLiteral(" FILE IS FULL"));
+        m_window.NotifySound();
+        break;
+    case AddOutcome::Added:
+        m_window.checkInAddedMember(call, call + u' ' + fields.Name + u' ' + fields.City);
+        recordForMonthlyReport(newMemberEntry(call, fields.Name, fields.County, fields.City));
+        m_window.session().MemberAdded = true;
+        break;
+    }
+    finishAdd();
+}
+
+void MemberPanel::recordForMonthlyReport(const QString& entry)
+{
+    SettingsStore& settings = m_window.services().settings;
+    const QString section = QStringLiteral("NewMember");
+    QStringList stored;
+    for (int key = 0; key < NewMemberFreeKeys; ++key)
+        stored.append(settings.GetSetting(Vrax, section, QString::number(key)));
+    settings.SaveSetting(Vrax, section, newMemberKey(stored), entry);
+    const QString call = entry.section(u' ', 0, 0);
+    if (settings.lastWriteError().isEmpty()) {
+        m_window.setStatus(call + QStringLiteral(" ADDED"));
+    } else {
+        m_window.setStatus(call + QStringLiteral(" ADDED - NOT RECORDED FOR THE MONTHLY REPORT: ")
+                           + settings.lastWriteError().toUpper());
+        m_window.NotifySound();
+    }
+}
+
+void MemberPanel::finishAdd()
+{
+    m_nonListedAddMode = false;
+    m_window.focusCheckinBox();
+    emptyBoxes();
+    m_lblMode->clear();
+}
+
+void MemberPanel::saveChangeOfCall()
+{
+    const QString oldCall = m_txtCall->text();
+    const QString newCall = m_TxtNew->text();
+    if (!IsValidCall(newCall)) {
+        // An empty new call would turn the member's slot into a free one.
+        m_window.setStatus(newCall + InvalidCall);
+        m_window.NotifySound();
+        m_TxtNew->clear();
+        m_TxtNew->setFocus();
+        return;
+    }
+    const int slot = findSlot(m_modeFile, oldCall);
+    if (!slot) {
+        m_window.setStatus(RecordNotFound); // the change stays pending
+        m_window.NotifySound();
+        return;
+    }
+    MemberStore& store = m_window.services().store;
+    MemberRecord& record = store.RecordBuffer(); // every other field as read
+    record.Call = newCall;
+    store.WriteSlot(m_modeFile, slot);
+    replaceMemberLine(m_modeFile, oldCall, memberLine(newCall, record.Name, record.City));
+
+    m_changeCallMode = false;
+    m_modeFile.clear();
+    showLayout(Layout::Normal);
+    emptyBoxes();
+    m_window.setCheckinCount(m_window.checkinCount() - 1);
+    m_window.setStatus(oldCall + QStringLiteral(" CHANGED TO ") + newCall);
+    m_window.focusCheckinBox();
+    m_lblMode->clear();
+}
+
+void MemberPanel::cmdCancel_Click()
+{
+    m_txtCall->clear();
+    if (m_changeCallMode) {
+        m_changeCallMode = false;
+        showLayout(Layout::Normal);
+        m_txtCS->clear();
+    } else {
+        if (changeLayoutShown())
+            showLayout(Layout::Normal);
+        for (CaretLineEdit* box : {m_txtName, m_txtCounty, m_txtStatus, m_txtCS})
+            box->clear();
+        m_window.setStatus(QString());
+    }
+    m_nonListedAddMode = false;
+    m_modeFile.clear();
+    m_lblMode->clear();
+    m_window.focusCheckinBox();
+}
+
+bool MemberPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    CaretLineEdit* box = nullptr;
+    for (CaretLineEdit* candidate : {m_txtCall, m_txtName, m_txtCounty, m_txtStatus, m_txtCS, m_TxtNew})
+        if (watched == candidate)
+            box = candidate;
+    if (!box)
+        return QObject::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        bool dropped = false;
+        onKey(box, static_cast<QKeyEvent*>(event), dropped);
+        return dropped;
+    }
+    case QEvent::FocusIn:
+        if (isTyping(static_cast<QFocusEvent*>(event)))
+            onFocusIn(box);
+        break;
+    case QEvent::FocusOut:
+        if (isTyping(static_cast<QFocusEvent*>(event)) && box->isVisible())
+            onFocusOut(box);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MemberPanel::onKey(CaretLineEdit* box, QKeyEvent* key, bool& dropped)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        onEnter(box);
+        dropped = true;
+        return;
+    }
+    if (box == m_TxtNew && key->key() != Qt::Key_Backspace)
+        m_cmdCancel->setEnabled(true);
+    const BoxKeys keys = (box == m_txtCall || box == m_TxtNew) ? BoxKeys::LettersDigits : BoxKeys::Letters;
+    dropped = !boxAcceptsKey(keys, key->key(), key->text());
+}
+
+void MemberPanel::upperCase(CaretLineEdit* box)
+{
+    const QString upper = box->text().toUpper();
+    if (upper != box->text())
+        box->setText(upper);
+}
+
+bool MemberPanel::countyAccepted(CaretLineEdit* box)
+{
+    return box->text().isEmpty() || m_window.services().areas.indexOf(box->text()) > 0;
+}
+
+void MemberPanel::onEnter(CaretLineEdit* box)
+{
+    if (box == m_txtCall) {
+        upperCase(box);
+        (m_TxtNew->isHidden() ? m_txtName : m_TxtNew)->setFocus();
+    } else if (box == m_txtName) {
+        upperCase(box);
+        m_txtCounty->setFocus();
+    } else if (box == m_txtCounty) {
+        upperCase(box);
+        if (countyAccepted(box)) {
+            m_txtStatus->setFocus();
+        } else {
+            m_window.NotifySound();
+            box->clear();
+        }
+    } else if (box == m_txtStatus) {
+        if (!m_txtCS->isHidden())
+            m_txtCS->setFocus();
+    } else {
+        upperCase(box);
+    }
+}
+
+void MemberPanel::onFocusIn(CaretLineEdit* box)
+{
+    if (box == m_txtCall && m_changeCallMode) {
+        // Going back to the old call ends the pending change; the old call stays.
+        m_changeCallMode = false;
+        m_TxtNew->clear();
+        return;
+    }
+    if (box == m_txtName)
+        m_cmdCancel->setEnabled(true);
+    if (box != m_txtCounty && box != m_txtCS)
+        box->clear();
+}
+
+void MemberPanel::onFocusOut(CaretLineEdit* box)
+{
+    upperCase(box);
+    if (box == m_txtCall) {
+        if (!IsValidCall(box->text())) {
+            m_window.setStatus(box->text() + InvalidCall);
+            box->clear();
+            m_window.NotifySound();
+            box->setFocus();
+        }
+    } else if (box == m_txtCounty) {
+        if (!countyAccepted(box)) {
+            m_window.NotifySound();
+            box->clear();
+            box->setFocus();
+        } else if (m_txtCS->text().isEmpty()) {
+            m_txtCS->setFocus();
+        }
+    } else if (box == m_TxtNew) {
+        if (!box->text().isEmpty() && !IsValidCall(box->text())) {
+            m_window.setStatus(box->text() + InvalidCall);
+            box->clear();
+            m_window.NotifySound();
+            m_txtCall->setFocus();
+        }
+    }
+}
+
+} // namespace vrax

@@ -1,0 +1,763 @@
+#include "caret_line_edit.h"
+#include "member_panel.h"
+#include "member_rules.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vrax;
+using namespace vrax::test;
+
+namespace {
+
+const QByteArray Today = "12/13/2026";
+
+// ALDERMERE (area 1): three members, a vacated slot between them, then the end marker.
+QList<QByteArray> aldermere()
+{
+    return {record("W8ABC", "MARY ANN", "ALDERMERE", "GENERAL", "TARN", "3/4/2026"),
+            record("KD8QX", "JOHN", "ALDERMERE", "EXTRA", "EAST FENWICK", "11/30/2026"),
+            record("VACANT", "", "", "", "", "6/1/2026"),
+            record("N8Z", "AL", "ALDERMERE", "TECH", "OSK", "12/1/2026"),
+            record("**EOF*")};
+}
+constexpr int Texas = 124;
+QByteArray texasMember() { return record("K5TXA", "BOB", "TEXAS", "GENERAL", "AUSTIN TX", "12/1/2026"); }
+
+// A main window with the member panel, over a temporary tree, active so that focus moves as
+// the operator sees them.
+struct PanelFixture {
+    WindowFixture f;
+    std::unique_ptr<MemberPanel> panel;
+
+    PanelFixture(QSize screen = QSize(1280, 1024))
+    {
+        f.startup.ScreenWidth = screen.width();
+        f.startup.ScreenHeight = screen.height();
+        f.writeArea(1, aldermere());
+        f.writeArea(Texas, {texasMember()});
+    }
+    void open()
+    {
+        f.open();
+        panel = std::make_unique<MemberPanel>(*f.window);
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    }
+    // ALDERMERE on screen, N8Z checked in by a click (which enables the Edit commands).
+    void openAldermere()
+    {
+        open();
+        f.chooseArea("ALDERMERE");
+        f.clickLine(f.row("N8"));
+        f.sound.played.clear();
+    }
+
+    CaretLineEdit* box(const QString& name) const { return f.find<CaretLineEdit>(name); }
+    QString text(const QString& name) const { return box(name)->text(); }
+    QPushButton* button(const QString& name) const { return f.find<QPushButton>(name); }
+    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+    bool shown(const QString& name) const { return f.find<QWidget>(name)->isVisible(); }
+
+    void click(const QString& name) const { QTest::mouseClick(f.find<QWidget>(name), Qt::LeftButton); }
+    // Clicks into a box and types; the box's own focus rules run first.
+    void type(const QString& name, const QString& keys) const
+    {
+        click(name);
+        QTest::keyClicks(box(name), keys);
+    }
+    // Replaces what a box holds, as selecting its text with the mouse and typing over it does.
+    void retype(const QString& name, const QString& keys) const
+    {
+        click(name);
+        box(name)->selectAll();
+        QTest::keyClicks(box(name), keys);
+    }
+    // Chooses a command from the pop-up menu of a member line.
+    void choose(const QString& lineStart, const QString& action)
+    {
+        f.onPopup = [this, action](QMenu*) { f.action(action)->trigger(); };
+        f.clickLine(f.row(lineStart), Qt::RightButton);
+        f.onPopup = {};
+    }
+    void addNonListed(const QString& call, const QString& name, const QString& county, const QString& status,
+                      const QString& city) const
+    {
+        f.checkIn(call);
+        QListWidget* early = f.list("lstEarly");
+        const QList<QListWidgetItem*> entry = early->findItems(call.toUpper(), Qt::MatchExactly);
+        QTest::mouseClick(early->viewport(), Qt::LeftButton, {}, early->visualItemRect(entry.first()).center());
+        QTest::keyClicks(box("txtName"), name); // the click put the focus there
+        type("txtCS", city);
+        type("txtStatus", status);
+        type("txtCounty", county);
+        click("cmdSave");
+    }
+    bool notified() const { return f.sound.played.contains(f.tree.tree.notifySound()); }
+    QStringList boxTexts() const
+    {
+        return {text("txtCall"), text("txtName"), text("txtCounty"), text("txtStatus"), text("txtCS")};
+    }
+};
+
+QByteArray areaWith(QList<QByteArray> records, int slot, const QByteArray& replacement)
+{
+    records[slot - 1] = replacement;
+    return records.join();
+}
+// ALDERMERE as it stands after N8Z's click check-in.
+QList<QByteArray> aldermereAfterClick()
+{
+    QList<QByteArray> records = aldermere();
+    records[3] = record("N8Z", "AL", "ALDERMERE", "TECH", "OSK", Today);
+    return records;
+}
+
+} // namespace
+
+// The member info panel: its boxes, Edit and Save, adding a non-listed station, change of call
+// and delete, driven through the main window as the operator does.
+class MemberPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void panelStartsIdle()
+    {
+        PanelFixture p;
+        p.open();
+        const QList<std::pair<const char*, const char*>> captions = {
+            {"lblCall", "CALL"}, {"lblName", "NAME"}, {"lblCounty", "COUNTY"}, {"lblStatus1", "CLASS"},
+            {"lblCS", "CITY"}, {"LblNew", "NEW CALL"}, {"lblMode", ""}};
+        for (const auto& [name, caption] : captions)
+            QCOMPARE(p.f.label(name), QString(caption));
+        QCOMPARE(p.button("cmdSave")->text(), QString("&Save"));
+        QCOMPARE(p.button("cmdCancel")->text(), QString("&Cancel"));
+        QVERIFY(!p.button("cmdCancel")->isEnabled());
+        for (const char* name : {"txtCall", "txtName", "txtCounty", "txtStatus", "txtCS", "lblMode", "cmdSave", "cmdCancel"})
+            QVERIFY2(p.shown(name), name);
+        QVERIFY(!p.shown("TxtNew"));
+        QVERIFY(!p.shown("LblNew"));
+        QVERIFY(p.button("cmdSave")->y() > p.box("txtCS")->geometry().bottom());
+        QVERIFY(!p.panel->NonListedAddMode());
+        QVERIFY(!p.panel->ChangeCallMode());
+
+        p.click("txtName");
+        QVERIFY(p.button("cmdCancel")->isEnabled());
+    }
+
+    void typedKeys_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("call: digits, no punctuation") << "txtCall" << "k-d8,q.x" << "kd8qx" << "KD8QX";
+        QTest::newRow("name: no digits, Backspace") << "txtName" << "mary7 anz\bn!" << "mary ann" << "MARY ANN";
+        QTest::newRow("county") << "txtCounty" << "alder-mere" << "aldermere" << "ALDERMERE";
+        QTest::newRow("class") << "txtStatus" << "tech+1" << "tech" << "TECH";
+        QTest::newRow("city: no commas") << "txtCS" << "st. louis, mo" << "st louis mo" << "ST LOUIS MO";
+    }
+    void typedKeys()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        PanelFixture p;
+        p.open();
+        p.type(box, keys);
+        QCOMPARE(p.text(box), typed);
+        p.click("txtChkin");
+        QCOMPARE(p.text(box), left);
+    }
+
+    void enterInABox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("notify");
+        QTest::newRow("call") << "txtCall" << "w8abc" << "txtName" << "W8ABC" << false;
+        QTest::newRow("name") << "txtName" << "mary" << "txtCounty" << "MARY" << false;
+        QTest::newRow("county, lower case") << "txtCounty" << "aldermere" << "txtStatus" << "ALDERMERE" << false;
+        QTest::newRow("county, empty") << "txtCounty" << "" << "txtStatus" << "" << false;
+        QTest::newRow("county, no area") << "txtCounty" << "nowhere" << "txtCounty" << "" << true;
+        QTest::newRow("class") << "txtStatus" << "extra" << "txtCS" << "EXTRA" << false;
+        QTest::newRow("city") << "txtCS" << "tarn" << "txtCS" << "TARN" << false;
+    }
+    void enterInABox()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, keys);
+        QFETCH(QString, focus);
+        QFETCH(QString, text);
+        QFETCH(bool, notify);
+        PanelFixture p;
+        p.open();
+        if (box != "txtCS")
+            p.type("txtCS", "x"); // a city is there, so leaving the county box does not jump to it
+        p.type(box, keys);
+        QTest::keyClick(p.box(box), Qt::Key_Return);
+        QCOMPARE(p.focused(), focus);
+        QCOMPARE(p.text(box), text);
+        QCOMPARE(p.notified(), notify);
+    }
+
+    void leavingABox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("notify");
+        QTest::newRow("call, invalid") << "txtCall" << "" << "w8" << "txtCall" << "" << "W8  INVALID CALL" << true;
+        QTest::newRow("call, empty") << "txtCall" << "" << "" << "txtCall" << "" << "  INVALID CALL" << true;
+        QTest::newRow("call, valid") << "txtCall" << "" << "w8abc" << "txtName" << "W8ABC" << "" << false;
+        QTest::newRow("county, no area") << "txtCounty" << "" << "zzz" << "txtCounty" << "" << "" << true;
+        QTest::newRow("county, no city yet") << "txtCounty" << "" << "texas" << "txtCS" << "TEXAS" << "" << false;
+        QTest::newRow("county, city there") << "txtCounty" << "tarn" << "texas" << "txtName" << "TEXAS" << "" << false;
+    }
+    void leavingABox()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, city);
+        QFETCH(QString, keys);
+        QFETCH(QString, focus);
+        QFETCH(QString, text);
+        QFETCH(QString, status);
+        QFETCH(bool, notify);
+        PanelFixture p;
+        p.open();
+        if (!city.isEmpty())
+            p.type("txtCS", city);
+        p.type(box, keys);
+        p.click("txtName");
+        QCOMPARE(p.focused(), focus);
+        QCOMPARE(p.text(box), text);
+        QCOMPARE(p.f.label("lblStatus"), status);
+        QCOMPARE(p.notified(), notify);
+    }
+
+    void gettingTheFocus_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caretHeight");
+        QTest::newRow("call") << "txtCall" << "" << 35;
+        QTest::newRow("name") << "txtName" << "" << 35;
+        QTest::newRow("county") << "txtCounty" << "ALDERMERE" << 35;
+        QTest::newRow("class") << "txtStatus" << "" << 95;
+        QTest::newRow("city") << "txtCS" << "EAST FENWICK" << 30;
+    }
+    void gettingTheFocus()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(int, caretHeight);
+        PanelFixture p;
+        p.openAldermere();
+        p.choose("KD8", "mnuEditEdit");
+        p.click(box);
+        QCOMPARE(p.focused(), box);
+        QCOMPARE(p.text(box), text);
+        QCOMPARE(p.box(box)->caretSize(), QSize(5, caretHeight));
+    }
+
+    void editAndSaveKeepTheFieldsNotShown_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QByteArray>("slot2");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("new city") << "txtCS" << "upper tarn" << record("KD8QX", "JOHN", "ALDERMERE", "EXTRA", "UPPER TARN", "11/30/2026")
+                                  << "KD8  QX   JOHN UPPER TARN";
+        QTest::newRow("name emptied by the focus") << "txtName" << "" << record("KD8QX", "", "ALDERMERE", "EXTRA", "EAST FENWICK", "11/30/2026")
+                                                   << "KD8  QX    EAST FENWICK";
+        QTest::newRow("county changed in place") << "txtCounty" << "texas" << record("KD8QX", "JOHN", "TEXAS", "EXTRA", "EAST FENWICK", "11/30/2026")
+                                                 << "KD8  QX   JOHN EAST FENWICK";
+    }
+    void editAndSaveKeepTheFieldsNotShown()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, keys);
+        QFETCH(QByteArray, slot2);
+        QFETCH(QString, line);
+        PanelFixture p;
+        p.openAldermere();
+        const int row = p.f.row("KD8");
+        p.choose("KD8", "mnuEditEdit");
+        QCOMPARE(p.f.label("lblMode"), QString("EDIT"));
+        QCOMPARE(p.boxTexts(), (QStringList{"KD8QX", "JOHN", "ALDERMERE", "EXTRA", "EAST FENWICK"}));
+        QVERIFY(p.button("cmdCancel")->isEnabled());
+
+        if (keys.isEmpty())
+            p.click(box);
+        else
+            p.retype(box, keys);
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), QString("RECORD UPDATED"));
+        QCOMPARE(p.f.areaBytes(1), areaWith(aldermereAfterClick(), 2, slot2));
+        QCOMPARE(p.f.lines("lst1").at(row), line);
+        QCOMPARE(p.f.label("lblMode"), QString());
+        QCOMPARE(p.boxTexts(), QStringList(5, QString()));
+        QCOMPARE(p.focused(), QString("txtChkin"));
+        QCOMPARE(p.f.areaBytes(Texas), texasMember()); // the record stays in its area's file
+    }
+
+    void saveWithAnEmptyCountyOnlyMovesTheFocus()
+    {
+        PanelFixture p;
+        p.openAldermere();
+        p.f.window->setStatus("BEFORE");
+        p.type("txtCall", "kd8qx");
+        p.click("cmdSave");
+        QCOMPARE(p.focused(), QString("txtCounty"));
+        QCOMPARE(p.f.label("lblStatus"), QString("BEFORE"));
+        QCOMPARE(p.f.areaBytes(1), aldermereAfterClick().join());
+        QVERIFY(!p.notified());
+    }
+
+    void updateOfACallNotInTheAreaLeavesThePanel()
+    {
+        PanelFixture p;
+        p.openAldermere();
+        p.choose("KD8", "mnuEditEdit");
+        p.type("txtCall", "w8zzz");
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), QString("ERROR! RECORD NOT FOUND!"));
+        QCOMPARE(p.f.label("lblMode"), QString("EDIT"));
+        QCOMPARE(p.boxTexts(), (QStringList{"W8ZZZ", "JOHN", "ALDERMERE", "EXTRA", "EAST FENWICK"}));
+        QCOMPARE(p.f.areaBytes(1), aldermereAfterClick().join());
+    }
+
+    // A typed check-in search moves the store's current area; the commands stay with the roster.
+    void commandsActOnTheAreaShownAfterATypedSearch_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("slot2");
+        QTest::newRow("update") << "mnuEditEdit" << record("KD8QX", "JOHN", "ALDERMERE", "EXTRA", "UPPER TARN", "11/30/2026");
+        QTest::newRow("change of call") << "mnuChgCall" << record("KD8QY", "JOHN", "ALDERMERE", "EXTRA", "EAST FENWICK", "11/30/2026");
+        QTest::newRow("delete") << "mnuEditDelete" << record("VACANT", "", "", "", "", "12/13/2026");
+    }
+    void commandsActOnTheAreaShownAfterATypedSearch()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, slot2);
+        PanelFixture p;
+        p.openAldermere();
+        const auto search = [&p] {
+            p.f.checkIn("k5txa");
+            QCOMPARE(p.f.label("lblStatus"), QString("TEXAS COUNTY"));
+            QVERIFY(p.f.store.CurrentAreaFile().endsWith("Texas.dat"));
+        };
+        search();
+        if (command == "mnuEditDelete") {
+            p.f.messages.answers = {Answer::Yes};
+            p.choose("KD8", command);
+            QCOMPARE(p.f.label("lblStatus"), QString("RECORD DELETED"));
+        } else {
+            p.choose("KD8", command);
+            if (command == "mnuEditEdit")
+                QCOMPARE(p.text("txtCS"), QString("EAST FENWICK"));
+            search();
+            if (command == "mnuEditEdit")
+                p.retype("txtCS", "upper tarn");
+            else
+                p.type("TxtNew", "kd8qy");
+            p.click("cmdSave");
+        }
+        QCOMPARE(p.f.areaBytes(1), areaWith(aldermereAfterClick(), 2, slot2));
+        QCOMPARE(p.f.areaBytes(Texas), texasMember());
+    }
+
+    void addFromTheNonListedList()
+    {
+        PanelFixture p;
+        p.open();
+        p.f.checkIn("w8new");
+        QCOMPARE(p.f.lines("lstEarly"), QStringList{"W8NEW"});
+        QListWidget* early = p.f.list("lstEarly");
+        QTest::mouseClick(early->viewport(), Qt::LeftButton, {}, early->visualItemRect(early->item(0)).center());
+        QCOMPARE(p.f.label("lblMode"), QString("ADD"));
+        QVERIFY(p.panel->NonListedAddMode());
+        QCOMPARE(p.text("txtCall"), QString("W8NEW"));
+        QCOMPARE(p.focused(), QString("txtName"));
+
+        QTest::keyClicks(p.box("txtName"), "pat");
+        p.type("txtCS", "old tarn");
+        p.type("txtStatus", "general");
+        p.type("txtCounty", "aldermere");
+        p.click("cmdSave");
+
+        // Into the vacated slot 3, dated today.
+        QCOMPARE(p.f.areaBytes(1), areaWith(aldermere(), 3, record("W8NEW", "PAT", "ALDERMERE", "GENERAL", "OLD TARN", Today)));
+        QCOMPARE(p.f.label("lblStatus"), QString("W8NEW ADDED"));
+        QCOMPARE(p.f.label("lblChkins"), QString("1"));
+        QCOMPARE(p.f.lines("lst1").last(), QString("W8NEW PAT OLD TARN"));
+        QVERIFY(p.f.lst1()->isTicked(p.f.lst1()->count() - 1));
+        QCOMPARE(p.f.settings.GetSetting("VRAX", "NewMember", "0"), QString("W8NEW PAT ALDERMERE OLD TARN"));
+        QVERIFY(p.f.window->session().MemberAdded);
+        QCOMPARE(p.f.window->session().lastAreaHandled, QString("Aldermere.dat"));
+        QVERIFY(!p.panel->NonListedAddMode());
+        QCOMPARE(p.f.label("lblMode"), QString());
+        QCOMPARE(p.boxTexts(), QStringList(5, QString()));
+        QCOMPARE(p.focused(), QString("txtChkin"));
+        QVERIFY(!p.notified());
+    }
+
+    void addWithACallbookLoginWaitsForTheLookup()
+    {
+        PanelFixture p;
+        p.f.settings.SaveSetting("VRAX", "Settings", "QRZ PW", "password=secret");
+        p.open();
+        p.f.checkIn("w8new");
+        p.click("txtCS");
+        QListWidget* early = p.f.list("lstEarly");
+        QTest::mouseClick(early->viewport(), Qt::LeftButton, {}, early->visualItemRect(early->item(0)).center());
+        QCOMPARE(p.f.label("lblMode"), QString("ADD"));
+        QVERIFY(p.panel->NonListedAddMode());
+        QCOMPARE(p.text("txtCall"), QString());
+        QCOMPARE(p.focused(), QString("lstEarly"));
+
+        // What the lookup does: fill the boxes, then turn the panel to the add.
+        p.box("txtName")->setText("PAT");
+        p.box("txtCounty")->setText("TEXAS");
+        p.box("txtCS")->setText("WACO TX");
+        p.panel->beginNonListedAdd("W8NEW");
+        QCOMPARE(p.boxTexts(), (QStringList{"W8NEW", "PAT", "TEXAS", "", "WACO TX"}));
+        p.click("cmdSave");
+        QCOMPARE(p.f.areaBytes(Texas), texasMember() + record("W8NEW", "PAT", "TEXAS", "", "WACO TX", Today));
+        QCOMPARE(p.f.label("lblStatus"), QString("W8NEW ADDED"));
+    }
+
+    void newMemberKeysOnceAllAreUsed()
+    {
+        PanelFixture p;
+        for (int key = 0; key <= 50; ++key)
+            p.f.settings.SaveSetting("VRAX", "NewMember", QString::number(key), QStringLiteral("K8A%1").arg(key));
+        p.f.settings.SaveSetting("VRAX", "NewMember", "17", "");
+        p.open();
+        p.addNonListed("w8one", "ann", "aldermere", "", "tarn");
+        p.addNonListed("w8two", "ben", "texas", "", "osk");
+        p.addNonListed("w8tre", "cy", "texas", "", "waco");
+        QCOMPARE(p.f.settings.GetSetting("VRAX", "NewMember", "17"), QString("W8ONE ANN ALDERMERE TARN"));
+        QCOMPARE(p.f.settings.GetSetting("VRAX", "NewMember", "16"), QString("K8A16"));
+        QCOMPARE(p.f.settings.GetSetting("VRAX", "NewMember", "51"), QString("W8TRE CY TEXAS WACO"));
+        QCOMPARE(p.f.settings.GetSetting("VRAX", "NewMember", "50"), QString("K8A50"));
+        QCOMPARE(p.f.settings.GetSetting("VRAX", "NewMember", "52"), QString());
+        QCOMPARE(p.f.label("lblChkins"), QString("3"));
+    }
+
+    void refusedAdds_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("county");
+        QTest::addColumn<QList<QByteArray>>("texas");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("notify");
+        QList<QByteArray> hundred;
+        for (int i = 0; i < 100; ++i)
+            hundred.append(record(QStringLiteral("K5A%1").arg(QChar('A' + i / 26)).append(QChar('A' + i % 26)).toLatin1()));
+        QTest::newRow("call already in the area") << "K5TXA" << "texas" << QList<QByteArray>{texasMember()}
+                                                  << "CALL ALREADY EXISTS" << true;
+        QTest::newRow("end marker first") << "W8NEW" << "texas" << QList<QByteArray>{record("**EOF*"), texasMember()}
+                                          << "W8NEW NOT ADDED - THE TEXAS FILE IS FULL" << true;
+        QTest::newRow("a hundred members") << "W8NEW" << "texas" << hundred << "W8NEW NOT ADDED - THE TEXAS FILE IS FULL"
+                                           << true;
+        QTest::newRow("invalid call") << "W8" << "texas" << QList<QByteArray>{texasMember()} << "W8  INVALID CALL" << false;
+    }
+    void refusedAdds()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, county);
+        QFETCH(QList<QByteArray>, texas);
+        QFETCH(QString, status);
+        QFETCH(bool, notify);
+        PanelFixture p;
+        p.f.writeArea(Texas, texas);
+        p.open();
+        p.panel->beginNonListedAdd(call);
+        p.type("txtName", "pat");
+        p.type("txtCS", "waco");
+        p.type("txtCounty", county);
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), status);
+        QCOMPARE(p.notified(), notify);
+        QCOMPARE(p.f.areaBytes(Texas), texas.join());
+        QCOMPARE(p.f.settings.GetSetting("VRAX", "NewMember", "0"), QString());
+        QVERIFY(!p.f.window->session().MemberAdded);
+        QCOMPARE(p.f.label("lblChkins"), QString("0"));
+        QVERIFY(!p.panel->NonListedAddMode());
+        QCOMPARE(p.f.label("lblMode"), QString());
+        QCOMPARE(p.boxTexts(), QStringList(5, QString()));
+    }
+
+    void changeOfCall()
+    {
+        PanelFixture p;
+        p.openAldermere();
+        const int row = p.f.row("W8");
+        p.choose("W8", "mnuChgCall");
+        QVERIFY(p.panel->ChangeCallMode());
+        QCOMPARE(p.f.label("lblMode"), QString("CHANGE CALL"));
+        QCOMPARE(p.f.label("lblCall"), QString("OLD CALL"));
+        QCOMPARE(p.text("txtCall"), QString("W8ABC"));
+        for (const char* name : {"txtName", "txtCounty", "txtStatus", "txtCS", "lblName", "lblCounty", "lblStatus1", "lblCS"})
+            QVERIFY2(!p.shown(name), name);
+        QVERIFY(p.shown("TxtNew"));
+        QVERIFY(p.shown("LblNew"));
+
+        // A two-character prefix becomes a three-character one.
+        p.type("TxtNew", "kd8xyz");
+        p.click("cmdSave");
+        QCOMPARE(p.f.areaBytes(1), areaWith(aldermereAfterClick(), 1, record("KD8XYZ", "MARY ANN", "ALDERMERE", "GENERAL", "TARN", "3/4/2026")));
+        QCOMPARE(p.f.lines("lst1").at(row), QString("KD8  XYZ  MARY ANN TARN"));
+        QCOMPARE(p.f.label("lblStatus"), QString("W8ABC CHANGED TO KD8XYZ"));
+        QCOMPARE(p.f.label("lblChkins"), QString("0"));
+        QVERIFY(!p.panel->ChangeCallMode());
+        QCOMPARE(p.f.label("lblMode"), QString());
+        QCOMPARE(p.f.label("lblCall"), QString("CALL"));
+        for (const char* name : {"txtCall", "txtName", "txtCounty", "txtStatus", "txtCS", "lblName", "lblCounty", "lblStatus1", "lblCS"})
+            QVERIFY2(p.shown(name), name);
+        QVERIFY(!p.shown("TxtNew"));
+        QCOMPARE(p.focused(), QString("txtChkin"));
+
+        // The count does not fall below 0.
+        p.choose("N8", "mnuChgCall");
+        p.type("TxtNew", "n8y");
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), QString("N8Z CHANGED TO N8Y"));
+        QCOMPARE(p.f.label("lblChkins"), QString("0"));
+    }
+
+    void changeLayoutMovesTheButtonsByScreenSize_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("leftEdgesStay");
+        QTest::addColumn<bool>("fixedTop");
+        QTest::newRow("1680 x 1050") << QSize(1680, 1050) << true << false;
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << false << false;
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << false << true;
+    }
+    void changeLayoutMovesTheButtonsByScreenSize()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, leftEdgesStay);
+        QFETCH(bool, fixedTop);
+        PanelFixture p(screen);
+        p.openAldermere();
+        p.f.window->setStatus("BEFORE");
+        const QPoint save = p.button("cmdSave")->pos();
+        const QPoint cancel = p.button("cmdCancel")->pos();
+        const int cityTop = p.box("txtCS")->y();
+
+        p.choose("KD8", "mnuChgCall");
+        const int top = fixedTop ? 233 : cityTop + 47;
+        QCOMPARE(p.button("cmdSave")->pos(), QPoint(leftEdgesStay ? save.x() : 33, top));
+        QCOMPARE(p.button("cmdCancel")->pos(), QPoint(leftEdgesStay ? cancel.x() : 133, top));
+
+        p.type("TxtNew", "kd8qy");
+        p.click("cmdCancel");
+        QVERIFY(!p.panel->ChangeCallMode());
+        QCOMPARE(p.button("cmdSave")->pos(), save);
+        QCOMPARE(p.button("cmdCancel")->pos(), cancel);
+        QVERIFY(p.shown("txtCS"));
+        QVERIFY(!p.shown("TxtNew"));
+        QCOMPARE(p.text("txtCall"), QString());
+        QCOMPARE(p.f.label("lblCall"), QString("CALL"));
+        QCOMPARE(p.f.label("lblMode"), QString());
+        QCOMPARE(p.f.label("lblStatus"), QString("BEFORE"));
+        QCOMPARE(p.focused(), QString("txtChkin"));
+        QCOMPARE(p.f.areaBytes(1), aldermereAfterClick().join());
+    }
+
+    void invalidNewCallEndsThePendingChange()
+    {
+        PanelFixture p;
+        p.openAldermere();
+        p.choose("KD8", "mnuChgCall");
+        p.type("TxtNew", "w8");
+        p.click("txtChkin");
+        QCOMPARE(p.f.label("lblStatus"), QString("W8  INVALID CALL"));
+        QVERIFY(p.notified());
+        QCOMPARE(p.text("TxtNew"), QString());
+        QCOMPARE(p.focused(), QString("txtCall"));
+        QCOMPARE(p.text("txtCall"), QString("KD8QX"));
+        QVERIFY(!p.panel->ChangeCallMode());
+        QVERIFY(p.shown("TxtNew"));
+
+        // With the change ended, Save writes nothing and brings the normal layout back.
+        p.type("TxtNew", "kd8qy");
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), QString("NO CHANGE OF CALL PENDING - CHOOSE CHANGE CALLSIGN AGAIN"));
+        QVERIFY(p.shown("txtCS"));
+        QVERIFY(!p.shown("TxtNew"));
+        QCOMPARE(p.f.areaBytes(1), aldermereAfterClick().join());
+    }
+
+    void deleteAMember_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void deleteAMember()
+    {
+        QFETCH(bool, yes);
+        PanelFixture p;
+        p.openAldermere();
+        p.f.window->setStatus("BEFORE");
+        const QStringList lines = p.f.lines("lst1");
+        p.f.messages.answers = {yes ? Answer::Yes : Answer::No};
+        p.choose("W8", "mnuEditDelete");
+
+        QCOMPARE(p.f.messages.asked.size(), 1);
+        const Question& asked = p.f.messages.asked.first();
+        QCOMPARE(asked.title, QString("REMOVING RECORD FROM THE DATABASE"));
+        QCOMPARE(asked.text, QString("REALLY REMOVE W8ABC MARY ANN FROM THE DATABASE?"));
+        QCOMPARE(asked.icon, MessageIcon::Question);
+        QCOMPARE(asked.buttons, MessageButtons::YesNo);
+        if (yes) {
+            QCOMPARE(p.f.areaBytes(1), areaWith(aldermereAfterClick(), 1, record("VACANT", "", "", "", "", Today)));
+            QVERIFY(!p.f.lines("lst1").join(u'|').contains("MARY ANN"));
+            QCOMPARE(p.f.lines("lst1").size(), lines.size() - 1);
+            QCOMPARE(p.f.label("lblChkins"), QString("0"));
+            QCOMPARE(p.f.label("lblStatus"), QString("RECORD DELETED"));
+        } else {
+            QCOMPARE(p.f.areaBytes(1), aldermereAfterClick().join());
+            QCOMPARE(p.f.lines("lst1"), lines);
+            QCOMPARE(p.f.label("lblChkins"), QString("1"));
+            QCOMPARE(p.f.label("lblStatus"), QString("BEFORE"));
+        }
+        QVERIFY(!p.notified());
+    }
+
+    void commandsWithoutAMemberLineAreRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("checkinView");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("edit, no line") << "mnuEditEdit" << false << "You must select a call to edit";
+        QTest::newRow("change, no line") << "mnuChgCall" << false << "You must select a call to change";
+        QTest::newRow("delete, no line") << "mnuEditDelete" << false << "You must select a call to delete";
+        QTest::newRow("edit, check-in line") << "mnuEditEdit" << true << "You must select a call to edit";
+        QTest::newRow("delete, check-in line") << "mnuEditDelete" << true << "You must select a call to delete";
+    }
+    void commandsWithoutAMemberLineAreRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, checkinView);
+        QFETCH(QString, status);
+        PanelFixture p;
+        p.openAldermere();
+        if (checkinView) {
+            p.f.chooseArea("EARLY CHECKINS");
+            p.f.checkIn("kd8qx");
+            p.f.clickLine(0);
+        } else {
+            p.f.action("mnuOptionsRetainCheckmark")->trigger(); // no check mark put back: no current line
+            p.f.chooseArea("ALDERMERE");
+            QCOMPARE(p.f.lst1()->currentRow(), -1);
+        }
+        const QStringList lines = p.f.lines("lst1");
+        const QString count = p.f.label("lblChkins");
+        const QByteArray bytes = p.f.areaBytes(1);
+        p.f.sound.played.clear();
+
+        p.f.action(command)->trigger();
+        QCOMPARE(p.f.label("lblStatus"), status);
+        QVERIFY(p.notified());
+        QVERIFY(p.f.messages.asked.isEmpty());
+        QCOMPARE(p.f.label("lblMode"), QString());
+        QVERIFY(!p.panel->ChangeCallMode());
+        QCOMPARE(p.boxTexts(), QStringList(5, QString()));
+        QCOMPARE(p.f.lines("lst1"), lines);
+        QCOMPARE(p.f.label("lblChkins"), count);
+        QCOMPARE(p.f.areaBytes(1), bytes);
+    }
+
+    void enteringAModeEndsTheOthers()
+    {
+        PanelFixture p;
+        p.openAldermere();
+        p.f.checkIn("w8new");
+        QListWidget* early = p.f.list("lstEarly");
+        QTest::mouseClick(early->viewport(), Qt::LeftButton, {}, early->visualItemRect(early->item(0)).center());
+        QVERIFY(p.panel->NonListedAddMode());
+
+        p.choose("W8", "mnuChgCall");
+        QVERIFY(!p.panel->NonListedAddMode());
+        QVERIFY(p.panel->ChangeCallMode());
+
+        p.choose("KD8", "mnuEditEdit");
+        QVERIFY(!p.panel->ChangeCallMode());
+        QCOMPARE(p.f.label("lblMode"), QString("EDIT"));
+        QCOMPARE(p.f.label("lblCall"), QString("CALL"));
+        QVERIFY(p.shown("txtCS"));
+        QVERIFY(!p.shown("TxtNew"));
+        QCOMPARE(p.boxTexts(), (QStringList{"KD8QX", "JOHN", "ALDERMERE", "EXTRA", "EAST FENWICK"}));
+
+        p.click("cmdSave"); // an update, not an add
+        QCOMPARE(p.f.label("lblStatus"), QString("RECORD UPDATED"));
+        QCOMPARE(p.f.areaBytes(1), aldermereAfterClick().join());
+        QCOMPARE(p.f.settings.GetSetting("VRAX", "NewMember", "0"), QString());
+    }
+
+    void fileErrorsAreReportedAndNothingIsHalfDone_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("update") << "mnuEditEdit";
+        QTest::newRow("change of call") << "mnuChgCall";
+        QTest::newRow("delete") << "mnuEditDelete";
+        QTest::newRow("add") << "add";
+    }
+    void fileErrorsAreReportedAndNothingIsHalfDone()
+    {
+        QFETCH(QString, command);
+        PanelFixture p;
+        p.openAldermere();
+        const QString file = p.f.dataFile(1);
+        const auto breakFile = [&] {
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QDir().mkdir(file));
+        };
+        const QStringList lines = p.f.lines("lst1");
+        if (command == "mnuEditDelete") {
+            breakFile();
+            p.f.messages.answers = {Answer::Yes};
+            p.choose("KD8", command);
+        } else if (command == "add") {
+            breakFile();
+            p.panel->beginNonListedAdd("W8NEW");
+            p.type("txtCS", "tarn");
+            p.type("txtCounty", "aldermere");
+            p.click("cmdSave");
+            QCOMPARE(p.f.label("lblMode"), QString("ADD"));
+            QVERIFY(p.panel->NonListedAddMode());
+        } else {
+            p.choose("KD8", command);
+            if (command == "mnuChgCall")
+                p.type("TxtNew", "kd8qy");
+            breakFile();
+            p.click("cmdSave");
+            QCOMPARE(p.f.label("lblMode"), command == "mnuChgCall" ? QString("CHANGE CALL") : QString("EDIT"));
+            QCOMPARE(p.text("txtCall"), QString("KD8QX"));
+        }
+        QVERIFY2(p.f.label("lblStatus").contains("ALDERMERE.DAT IS NOT A FILE", Qt::CaseInsensitive),
+                 qPrintable(p.f.label("lblStatus")));
+        QVERIFY(p.notified());
+        QCOMPARE(p.f.lines("lst1"), lines);
+        QCOMPARE(p.f.label("lblChkins"), QString("1"));
+        QVERIFY(!p.f.window->session().MemberAdded);
+    }
+};
+
+QTEST_MAIN(MemberPanelTest)
+#include "tst_member_panel.moc"
