@@ -6,6 +6,7 @@
 #include "frm_process_data_files.h"
 #include "keyboard_locks.h"
 #include "main_window.h"
+#include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
 #include "screen_info.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     };
     vrax::MainWindow window(std::move(services), startup);
     mainWindow = &window;
+    vrax::MemberPanel memberPanel(window);
     messages.setParent(&window);
     window.Form_Load();
     window.show();
