@@ -113,7 +113,7 @@ private:
     void toggleOption(QAction* item, const QString& key);
     void showRoster(const QString& areaName);
     void showCheckinView(const QString& phase);
-    void noteWeekdayMark(const QString& status);
+    void noteWeekdayMark(QLatin1String status);
     int trafficCount() const;
     void setTrafficCount(int count);
 

@@ -23,7 +23,7 @@ namespace vrax {
 
 namespace {
 // The net control text of a weekday code in a member's class field, or "".
-QString weekdayMark(const QString& status)
+QString weekdayMark(QLatin1String status)
 {
     static const QList<std::pair<QString, QString>> marks = {
         {QStringLiteral("SUN"), QStringLiteral("SUNDAY NET CONTROL")},
@@ -42,7 +42,7 @@ QString weekdayMark(const QString& status)
 }
 } // namespace
 
-void MainWindow::noteWeekdayMark(const QString& status)
+void MainWindow::noteWeekdayMark(QLatin1String status)
 {
     const QString mark = weekdayMark(status);
     if (mark.isEmpty())
@@ -72,7 +72,7 @@ void MainWindow::txtChkin_Enter()
     }
 
     const FindResult found = m_services.store.FindCall(m_services.areas, m_services.folders.dataPath(), call,
-                                                       [this](const MemberRecord& r) { noteWeekdayMark(r.Status); });
+                                                       [this](QLatin1String status) { noteWeekdayMark(status); });
     QStringList problems;
     for (const AreaReadError& error : found.unreadable)
         problems.append(QStringLiteral("%1 NOT SEARCHED (%2)").arg(m_services.areas.AreaNames(error.areaIndex), error.message));

@@ -51,24 +51,28 @@ void MemberStore::OpenArea(const QString& path)
     }
 }
 
-QByteArray MemberStore::readSlots(const QString& path)
+void MemberStore::readSlots(const QString& path, QByteArray& bytes)
 {
-    OpenArea(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw StoreError(path, QStringLiteral("CANNOT READ %1: %2").arg(fileLabel(path), file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (QFileInfo::exists(path))
+            throw StoreError(path, QStringLiteral("CANNOT READ %1: %2").arg(fileLabel(path), file.errorString()));
+        OpenArea(path); // a missing area file is created empty
+        bytes.clear();
+        return;
+    }
     const qint64 wanted = qint64(RecordLength) * MaxRecords;
-    QByteArray bytes(wanted, Qt::Uninitialized);
+    bytes.resize(wanted);
     const qint64 got = file.read(bytes.data(), wanted);
     if (got < 0)
         throw StoreError(path, QStringLiteral("CANNOT READ %1: %2").arg(fileLabel(path), file.errorString()));
-    bytes.truncate(got);
-    return bytes;
+    bytes.resize(got);
 }
 
 void MemberStore::ReadSlot(const QString& path, int slot)
 {
-    const QByteArray bytes = readSlots(path);
+    QByteArray bytes;
+    readSlots(path, bytes);
     const qsizetype offset = qsizetype(slot - 1) * RecordLength;
     m_buffer = offset < bytes.size() ? MemberRecord::decode(bytes.constData() + offset, bytes.size() - offset)
                                      : MemberRecord{};
@@ -95,15 +99,43 @@ void MemberStore::WriteSlot(const QString& path, int slot)
     syncToDisk(file);
 }
 
+namespace {
+MemberRecord decodeSlot(const QByteArray& bytes, int slot)
+{
+    const qsizetype offset = qsizetype(slot - 1) * RecordLength;
+    MemberRecord record = offset < bytes.size()
+                              ? MemberRecord::decode(bytes.constData() + offset, bytes.size() - offset)
+                              : MemberRecord{};
+    record.trim();
+    return record;
+}
+
+// A field of a stored slot with its spaces trimmed, read in place: the search compares
+// thousands of slots and converts none of them.
+QLatin1String rawField(const QByteArray& bytes, int slot, int offset, int width)
+{
+    const qsizetype start = qsizetype(slot - 1) * RecordLength + offset;
+    if (start >= bytes.size())
+        return {};
+    const char* begin = bytes.constData() + start;
+    const char* end = begin + qMin<qsizetype>(width, bytes.size() - start);
+    while (begin < end && *begin == ' ')
+        ++begin;
+    while (end > begin && end[-1] == ' ')
+        --end;
+    return QLatin1String(begin, end);
+}
+
+constexpr int StatusOffset = MemberRecord::CallWidth + MemberRecord::NameWidth + MemberRecord::CountyWidth;
+} // namespace
+
 ScanEnd MemberStore::ScanArea(const QString& path, const std::function<ScanStep(int slot)>& visitor)
 {
     m_currentAreaFile = path;
-    const QByteArray bytes = readSlots(path);
+    QByteArray bytes;
+    readSlots(path, bytes);
     for (int slot = 1; slot <= MaxRecords; ++slot) {
-        const qsizetype offset = qsizetype(slot - 1) * RecordLength;
-        m_buffer = offset < bytes.size() ? MemberRecord::decode(bytes.constData() + offset, bytes.size() - offset)
-                                         : MemberRecord{};
-        m_buffer.trim();
+        m_buffer = decodeSlot(bytes, slot);
         m_page[slot] = m_buffer;
         if (m_buffer.Call == EndMarker)
             return ScanEnd::EndMarker;
@@ -113,33 +145,49 @@ ScanEnd MemberStore::ScanArea(const QString& path, const std::function<ScanStep(
     return ScanEnd::Exhausted;
 }
 
+void MemberStore::fillPage(const QByteArray& bytes, int lastSlot)
+{
+    for (int slot = 1; slot <= lastSlot; ++slot)
+        m_page[slot] = decodeSlot(bytes, slot);
+    m_buffer = m_page[lastSlot];
+}
+
 FindResult MemberStore::FindCall(const AreaTable& areas, const QString& dataPath, const QString& call,
-                                 const std::function<void(const MemberRecord&)>& passed)
+                                 const std::function<void(QLatin1String status)>& passedStatus)
 {
     FindResult result;
+    const QByteArray wanted = call.toLatin1();
+    const QLatin1String endMarker("**EOF*");
+    QByteArray bytes;
+    int lastSlot = 0;
     for (int area = 1; area <= AreaCount; ++area) {
-        int matchSlot = 0;
+        const QString path = dataPath + areas.AreaFileNames(area);
+        m_currentAreaFile = path;
         try {
-            ScanArea(dataPath + areas.AreaFileNames(area), [&](int slot) {
-                if (m_buffer.Call.isEmpty())
-                    return ScanStep::Continue;
-                if (m_buffer.Call == call) {
-                    matchSlot = slot;
-                    return ScanStep::Stop;
-                }
-                if (passed)
-                    passed(m_buffer);
-                return ScanStep::Continue;
-            });
+            readSlots(path, bytes);
         } catch (const StoreError& error) {
             result.unreadable.append({area, error.message()});
+            bytes.clear();
+            lastSlot = 0;
             continue;
         }
-        if (matchSlot) {
-            result.match = CallMatch{area, matchSlot};
-            return result;
+        for (lastSlot = 1; lastSlot <= MaxRecords; ++lastSlot) {
+            const QLatin1String slotCall = rawField(bytes, lastSlot, 0, MemberRecord::CallWidth);
+            if (slotCall == endMarker)
+                break;
+            if (slotCall.isEmpty())
+                continue;
+            if (slotCall == QLatin1String(wanted)) {
+                fillPage(bytes, lastSlot);
+                result.match = CallMatch{area, lastSlot};
+                return result;
+            }
+            if (passedStatus)
+                passedStatus(rawField(bytes, lastSlot, StatusOffset, MemberRecord::StatusWidth));
         }
     }
+    if (lastSlot > 0)
+        fillPage(bytes, qMin(lastSlot, MaxRecords));
     return result;
 }
 

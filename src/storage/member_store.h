@@ -87,10 +87,12 @@ public:
     // Slots 1..100: read, trim into the buffer and the page, stop at the end marker, else visit.
     ScanEnd ScanArea(const QString& path, const std::function<ScanStep(int slot)>& visitor);
 
-    // Areas 1..131 in table order, first exact match of the trimmed Call. `passed` sees every
-    // non-blank, non-matching slot on the way. An unreadable area is reported and skipped.
+    // Areas 1..131 in table order, first exact match of the trimmed Call. `passedStatus` sees
+    // the trimmed Status of every non-blank, non-matching slot on the way. An unreadable area is
+    // reported and skipped. Afterwards the buffer holds the match and the page the slots read in
+    // the last area searched, as a scan leaves them.
     FindResult FindCall(const AreaTable& areas, const QString& dataPath, const QString& call,
-                        const std::function<void(const MemberRecord&)>& passed = {});
+                        const std::function<void(QLatin1String status)>& passedStatus = {});
 
     // Into the first vacated or blank slot before any end marker or slot with the same call;
     // LastDate is today.
@@ -102,7 +104,10 @@ public:
     void StampLastDate(const QString& path, int slot, const QString& date);
 
 private:
-    static QByteArray readSlots(const QString& path);
+    // Up to 100 slots of the file into `bytes`; a missing file is created and reads empty.
+    static void readSlots(const QString& path, QByteArray& bytes);
+    // Decodes slots 1..lastSlot of the bytes into the page, and the last one into the buffer.
+    void fillPage(const QByteArray& bytes, int lastSlot);
 
     const Clock& m_clock;
     MemberRecord m_buffer;

@@ -750,7 +750,7 @@ private slots:
             QCOMPARE(p.f.label("lblMode"), command == "mnuChgCall" ? QString("CHANGE CALL") : QString("EDIT"));
             QCOMPARE(p.text("txtCall"), QString("KD8QX"));
         }
-        QVERIFY2(p.f.label("lblStatus").contains("ALDERMERE.DAT IS NOT A FILE", Qt::CaseInsensitive),
+        QVERIFY2(p.f.label("lblStatus").contains(p.f.areas.AreaFileNames(1)),
                  qPrintable(p.f.label("lblStatus")));
         QVERIFY(p.notified());
         QCOMPARE(p.f.lines("lst1"), lines);

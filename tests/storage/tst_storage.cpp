@@ -228,16 +228,18 @@ private slots:
         MemberStore store(clock);
         const AreaTable areas = table();
         t.writeArea(areas.AreaFileNames(3), {record("W8DUP", "LATER AREA")});
-        t.writeArea(areas.AreaFileNames(2), {record(""), record("VACANT"), record(" W8DUP", "EARLIER AREA")});
+        t.writeArea(areas.AreaFileNames(2), {record(""), record("VACANT", "", "", "GONE"), record(" W8DUP", "EARLIER AREA")});
         t.writeArea(areas.AreaFileNames(1), {record("**EOF*"), record("K8HID", "HIDDEN")});
         QStringList passed;
         const FindResult found = store.FindCall(areas, t.tree.dataPath(), "W8DUP",
-                                                [&](const MemberRecord& r) { passed.append(r.Call); });
+                                                [&](QLatin1String status) { passed.append(status); });
         QVERIFY(found.match);
         QCOMPARE(found.match->areaIndex, 2);
         QCOMPARE(found.match->slot, 3);
         QCOMPARE(store.RecordBuffer().Name, QString("EARLIER AREA"));
-        QCOMPARE(passed, QStringList{"VACANT"}); // blank slots skipped
+        QCOMPARE(store.areaPage()[2].Status, QString("GONE")); // the page holds the area searched last
+        QCOMPARE(store.areaPage()[3].Call, QString("W8DUP"));
+        QCOMPARE(passed, QStringList{"GONE"}); // the vacated slot only: blank slots are skipped
         QCOMPARE(store.CurrentAreaFile(), t.dataFile(areas.AreaFileNames(2)));
 
         QVERIFY(!store.FindCall(areas, t.tree.dataPath(), "K8HID").match);
