@@ -351,11 +351,8 @@ void MainWindow::addCountyIfPopulated(int areaIndex)
 {
     const QString path = m_services.folders.dataPath() + m_services.areas.AreaFileNames(areaIndex);
     try {
-        MemberStore::OpenArea(path);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw StoreError(path, QStringLiteral("CANNOT READ %1: %2").arg(QFileInfo(path).fileName(), file.errorString()));
-        const QByteArray bytes = file.read(qint64(RecordLength) * MaxRecords);
+        QByteArray bytes;
+        MemberStore::readSlots(path, bytes);
         // Every slot counts here, even after the end marker.
         for (qsizetype offset = 0; offset < bytes.size(); offset += RecordLength) {
             const QString call = trimSpaces(QString::fromLatin1(bytes.mid(offset, MemberRecord::CallWidth)));

@@ -167,8 +167,6 @@ void MainWindow::showRoster(const QString& areaName)
     m_lst30->addItems(roster.warned);
     for (const QString& line : roster.lines)
         m_lst1->addLine(line);
-    if (!roster.problems.isEmpty())
-        setStatus(roster.problems.join(QStringLiteral("; ")));
     focusCheckinBox();
 
     if (m_mnuOptionsRetainCheckmark->isChecked()) {
@@ -182,6 +180,9 @@ void MainWindow::showRoster(const QString& areaName)
             m_session.RestoringCheckmarks = false;
         }
     }
+    // After the restored marks, whose click handling clears the status line.
+    if (!roster.problems.isEmpty())
+        setStatus(roster.problems.join(QStringLiteral("; ")));
 }
 
 void MainWindow::lst1_Click(int row)

@@ -78,6 +78,8 @@ public:
 
     // Creates a missing area file empty; fails on anything that is not a readable file.
     static void OpenArea(const QString& path);
+    // The stored bytes of slots 1..100 into `bytes`; a missing file is created and reads empty.
+    static void readSlots(const QString& path, QByteArray& bytes);
 
     // Fills the buffer from the slot; a slot at or beyond the end reads blank. Fields keep their spaces.
     void ReadSlot(const QString& path, int slot);
@@ -104,8 +106,6 @@ public:
     void StampLastDate(const QString& path, int slot, const QString& date);
 
 private:
-    // Up to 100 slots of the file into `bytes`; a missing file is created and reads empty.
-    static void readSlots(const QString& path, QByteArray& bytes);
     // Decodes slots 1..lastSlot of the bytes into the page, and the last one into the buffer.
     void fillPage(const QByteArray& bytes, int lastSlot);
 

@@ -367,6 +367,7 @@ private slots:
         WindowFixture f;
         f.writeArea(1, {record("W8ALD", "MARGARET", "ALDERMERE", "", "TARN", "13/45/20X6"), record("K8OK", "OK", "", "", "TARN", "12/1/2026")});
         f.open();
+        f.checkIn("K8OK"); // its restored check mark must not wipe the report
         f.chooseArea(f.areas.AreaNames(1));
         QCOMPARE(f.lines("lst1").size(), 2);
         QVERIFY(f.label("lblStatus").contains("W8ALD"));
