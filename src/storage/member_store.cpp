@@ -7,6 +7,10 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -20,6 +24,62 @@ void syncToDisk(QFile& file)
     file.flush();
 #ifdef Q_OS_UNIX
     ::fsync(file.handle());
+#endif
+}
+enum class ReadKind { Read, Missing, NotAFile, Failed };
+
+// Up to `wanted` bytes of the file at `path`. A pipe or a device is refused without waiting on
+// it. On Unix this is one open, fstat, read and close: the search does it for all 131 files on
+// every missed call.
+ReadKind readRegularFile(const QString& path, qint64 wanted, QByteArray& bytes, QString& error)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return errno == ENOENT ? ReadKind::Missing : ReadKind::Failed;
+    }
+    struct stat info;
+    ReadKind kind = ReadKind::Read;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        kind = ReadKind::NotAFile;
+    } else {
+        bytes.resize(wanted);
+        qint64 got = 0;
+        while (got < wanted) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(wanted - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                error = QString::fromLocal8Bit(std::strerror(errno));
+                kind = ReadKind::Failed;
+                break;
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        bytes.resize(got);
+    }
+    ::close(fd);
+    return kind;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return ReadKind::Missing;
+    if (!info.isFile())
+        return ReadKind::NotAFile;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return ReadKind::Failed;
+    }
+    bytes = file.read(wanted);
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return ReadKind::Failed;
+    }
+    return ReadKind::Read;
 #endif
 }
 } // namespace
@@ -53,20 +113,20 @@ void MemberStore::OpenArea(const QString& path)
 
 void MemberStore::readSlots(const QString& path, QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (QFileInfo::exists(path))
-            throw StoreError(path, QStringLiteral("CANNOT READ %1: %2").arg(fileLabel(path), file.errorString()));
+    QString error;
+    switch (readRegularFile(path, qint64(RecordLength) * MaxRecords, bytes, error)) {
+    case ReadKind::Read:
+        return;
+    case ReadKind::Missing:
         OpenArea(path); // a missing area file is created empty
         bytes.clear();
         return;
+    case ReadKind::NotAFile:
+        throw StoreError(path, QStringLiteral("%1 IS NOT A FILE").arg(fileLabel(path)));
+    case ReadKind::Failed:
+        break;
     }
-    const qint64 wanted = qint64(RecordLength) * MaxRecords;
-    bytes.resize(wanted);
-    const qint64 got = file.read(bytes.data(), wanted);
-    if (got < 0)
-        throw StoreError(path, QStringLiteral("CANNOT READ %1: %2").arg(fileLabel(path), file.errorString()));
-    bytes.resize(got);
+    throw StoreError(path, QStringLiteral("CANNOT READ %1: %2").arg(fileLabel(path), error));
 }
 
 void MemberStore::ReadSlot(const QString& path, int slot)

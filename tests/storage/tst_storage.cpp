@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace vrax;
 using namespace vrax::test;
 
@@ -325,6 +327,20 @@ private slots:
         QCOMPARE(found.unreadable.first().areaIndex, 1);
         QVERIFY(found.unreadable.first().message.contains(areas.AreaFileNames(1)));
         QVERIFY_THROWS_EXCEPTION(StoreError, store.ReadSlot(t.dataFile(areas.AreaFileNames(1)), 1));
+    }
+
+    void aPipeInPlaceOfAnAreaFileIsRefusedWithoutWaiting()
+    {
+        TempTree t;
+        FakeClock clock;
+        MemberStore store(clock);
+        const AreaTable areas = table();
+        QVERIFY(::mkfifo(QFile::encodeName(t.dataFile(areas.AreaFileNames(3))).constData(), 0600) == 0);
+        const FindResult found = store.FindCall(areas, t.tree.dataPath(), "W7END");
+        QVERIFY(!found.match);
+        QCOMPARE(found.unreadable.size(), 1);
+        QCOMPARE(found.unreadable.first().areaIndex, 3);
+        QVERIFY(found.unreadable.first().message.contains("IS NOT A FILE"));
     }
 
     // --- dates ---
