@@ -25,7 +25,6 @@
 namespace vrax {
 
 namespace {
-const QString Vrax = QStringLiteral("VRAX");
 const QString InvalidCall = QStringLiteral("  INVALID CALL");
 const QString RecordNotFound = QStringLiteral("ERROR! RECORD NOT FOUND!");
 

@@ -1,7 +1,5 @@
 #include "member_rules.h"
 
-#include "callsign.h"
-
 #include <Qt>
 
 namespace vrax {
@@ -21,12 +19,6 @@ bool boxAcceptsKey(BoxKeys keys, int key, const QString& text)
         return false;
     const QChar c = text.at(0);
     return c == u' ' || isLetter(c) || (keys == BoxKeys::LettersDigits && isDigit(c));
-}
-
-QString memberLine(const QString& call, const QString& name, const QString& city)
-{
-    const CallParts parts = splitCall(call);
-    return parts.CallPrefix.leftJustified(5, u' ') + parts.CallSuffix.leftJustified(5, u' ') + name + u' ' + city;
 }
 
 QString newMemberKey(const QStringList& storedValues)

@@ -16,10 +16,6 @@ enum class BoxKeys {
 // rest, only the listed characters pass, so no punctuation ever lands in a record.
 bool boxAcceptsKey(BoxKeys keys, int key, const QString& text);
 
-// A member line in the columns the line parser reads: the callsign's prefix from column 1,
-// its suffix from column 6, from column 11 the name, one blank and the city.
-QString memberLine(const QString& call, const QString& name, const QString& city);
-
 // The NewMember key ("0".."51") for the next added member, given the stored values of keys
 // "0", "1", … in order (a missing key as ""): the first empty one of "0".."50", else "51".
 QString newMemberKey(const QStringList& storedValues);

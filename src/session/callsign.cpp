@@ -34,13 +34,19 @@ CallParts splitCall(const QString& call)
     return {call.left(prefixLength), call.mid(prefixLength)};
 }
 
-QString RosterLine(const QString& call, const QString& name, const QString& city)
+QString memberLine(const QString& call, const QString& name, const QString& city)
 {
     const CallParts parts = splitCall(call);
-    QString rest = name + u' ' + city;
-    if (rest.size() >= 3 && rest.at(rest.size() - 3) == u' ')
-        rest.chop(3);
-    return parts.CallPrefix.leftJustified(5, u' ') + parts.CallSuffix.leftJustified(5, u' ') + rest;
+    return parts.CallPrefix.leftJustified(5, u' ') + parts.CallSuffix.leftJustified(5, u' ') + name + u' ' + city;
+}
+
+QString RosterLine(const QString& call, const QString& name, const QString& city)
+{
+    QString line = memberLine(call, name, city);
+    const qsizetype rest = line.size() - 10; // name and city from column 11
+    if (rest >= 3 && line.at(line.size() - 3) == u' ')
+        line.chop(3);
+    return line;
 }
 
 QString rosterSortKey(const QString& call, const QString& name, const QString& city)

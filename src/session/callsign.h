@@ -16,8 +16,11 @@ struct CallParts {
 };
 CallParts splitCall(const QString& call);
 
-// A member line of the roster: prefix from column 1, suffix from column 6, then from column 11
-// the name, a blank and the city, less a trailing " XX" state code.
+// A member line: the callsign's prefix from column 1, its suffix from column 6, then from
+// column 11 the name, a blank and the city.
+QString memberLine(const QString& call, const QString& name, const QString& city);
+
+// The roster's member line: as above, less a trailing " XX" state code.
 QString RosterLine(const QString& call, const QString& name, const QString& city);
 
 // The roster's sort key: suffix, prefix, name and city joined by single blanks.

@@ -35,8 +35,6 @@
 namespace vrax {
 
 namespace {
-const QString Vrax = QStringLiteral("VRAX");
-
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption = {})
 {
     auto* label = new QLabel(caption, parent);

@@ -20,8 +20,6 @@
 namespace vrax {
 
 namespace {
-const QString Vrax = QStringLiteral("VRAX");
-
 // Window units the stored positions use: 15 twips a pixel at the usual 96 dots an inch.
 QString twips(int pixels) { return QString::number(float(pixels) * 15.0f); }
 } // namespace

@@ -6,6 +6,9 @@
 
 namespace vrax {
 
+// The application name under which nearly every setting of the program is kept.
+inline const QString Vrax = QStringLiteral("VRAX");
+
 // Per-user text values addressed by application, section and key. Names match without regard
 // to case ("FGcolor" and "FGColor" are one key). Every change is written to disk before the call
 // returns, so a crash state or a month total survives an abrupt end of the program.
