@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default --target vrax-net-control
-exec ./build/default/src/app/vrax-net-control
+exec ./build/default/bin/vrax-net-control

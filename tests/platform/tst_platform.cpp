@@ -1,3 +1,4 @@
+#include "deployment_data.h"
 #include "fakes.h"
 #include "folder_tree.h"
 #include "keyboard_locks.h"
@@ -13,6 +14,13 @@ using namespace vrax::test;
 class PlatformTest : public QObject {
     Q_OBJECT
 private slots:
+    void deploymentDataIsFoundBesideTheProgram()
+    {
+        // The build tree has the installed shape, so the tests find the data the program finds.
+        const DeploymentData data = DeploymentData::forProgram();
+        QVERIFY2(QFileInfo(data.path(QStringLiteral("home-counties.txt"))).isFile(), qPrintable(data.folder()));
+    }
+
     void lockKeysArePressedOnlyWhenTheStateDiffers()
     {
         FakeKeyboardLocks locks;

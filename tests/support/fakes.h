@@ -4,7 +4,9 @@
 #include "keyboard_locks.h"
 #include "message_boxes.h"
 #include "screen_info.h"
+#include "shell.h"
 #include "sound_player.h"
+#include "standard_dialogs.h"
 
 #include <QList>
 #include <QStringList>
@@ -64,6 +66,63 @@ public:
     explicit FakeScreenInfo(QSize size = QSize(1280, 1024)) : screenSize(size) {}
     QSize size() const override { return screenSize; }
     QSize screenSize;
+};
+
+// Standard dialogs answered from scripts: each queue gives the next choice, an empty optional
+// (or an empty queue) is Cancel. Every call is counted by kind.
+class FakeStandardDialogs final : public StandardDialogs {
+public:
+    std::optional<QFont> chooseFont(const QFont& initial, QWidget*) override
+    {
+        fontsAsked.append(initial);
+        return fonts.isEmpty() ? std::nullopt : fonts.takeFirst();
+    }
+    std::optional<QColor> chooseColor(const QColor& initial, QWidget*) override
+    {
+        colorsAsked.append(initial);
+        return colors.isEmpty() ? std::nullopt : colors.takeFirst();
+    }
+    QString saveFileName(QWidget*, const QString& caption, const QString& proposedPath, const QString&) override
+    {
+        saveCaptions.append(caption);
+        proposedPaths.append(proposedPath);
+        return saveNames.isEmpty() ? QString() : saveNames.takeFirst();
+    }
+    QString existingFolder(QWidget*, const QString&, const QString& startFolder) override
+    {
+        folderStarts.append(startFolder);
+        return folders.isEmpty() ? QString() : folders.takeFirst();
+    }
+
+    QList<std::optional<QFont>> fonts;
+    QList<std::optional<QColor>> colors;
+    QStringList saveNames;
+    QStringList folders;
+    QList<QFont> fontsAsked;
+    QList<QColor> colorsAsked;
+    QStringList saveCaptions;
+    QStringList proposedPaths;
+    QStringList folderStarts;
+};
+
+// Records what would have been opened or started.
+class FakeShell final : public Shell {
+public:
+    bool open(const QString& urlOrPath) override
+    {
+        opened.append(urlOrPath);
+        return succeeds;
+    }
+    bool startDetached(const QString& program, const QStringList& arguments) override
+    {
+        started.append(program);
+        startArguments.append(arguments);
+        return succeeds;
+    }
+    QStringList opened;
+    QStringList started;
+    QList<QStringList> startArguments;
+    bool succeeds = true;
 };
 
 } // namespace vrax::test
