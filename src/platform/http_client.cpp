@@ -1,0 +1,134 @@
+#include "http_client.h"
+
+#include <QCursor>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace vrax {
+
+bool isLoopbackHost(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool isFetchableUrl(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopbackHost(url.host()));
+}
+
+QString HttpResult::describe(const QUrl& url) const
+{
+    const QString host = url.host().toUpper();
+    switch (failure) {
+    case HttpFailure::None: return {};
+    case HttpFailure::NoConnection: return QStringLiteral("NO CONNECTION TO %1").arg(host);
+    case HttpFailure::TimedOut: return QStringLiteral("NO ANSWER FROM %1 IN TIME").arg(host);
+    case HttpFailure::HttpStatus: return QStringLiteral("%1 ANSWERED WITH ERROR %2").arg(host).arg(status);
+    case HttpFailure::TooLarge: return QStringLiteral("THE ANSWER FROM %1 IS TOO LARGE").arg(host);
+    case HttpFailure::Refused: return QStringLiteral("THE ADDRESS OF %1 IS NOT A SECURE WEB ADDRESS").arg(host);
+    }
+    return {};
+}
+
+namespace {
+// Shows the busy cursor for the life of the wait, when there is a window system.
+class BusyCursor {
+public:
+    BusyCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~BusyCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool m_shown;
+};
+} // namespace
+
+QtHttpClient::QtHttpClient() : m_manager(new QNetworkAccessManager) {}
+
+QtHttpClient::~QtHttpClient() { delete m_manager; }
+
+HttpResult QtHttpClient::get(const HttpRequest& request)
+{
+    HttpResult result;
+    if (!isFetchableUrl(request.url)) {
+        result.failure = HttpFailure::Refused;
+        return result;
+    }
+    BusyCursor busy;
+    QNetworkRequest networkRequest(request.url);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    networkRequest.setMaximumRedirectsAllowed(5);
+    networkRequest.setTransferTimeout(int(request.timeout.count()));
+    QNetworkReply* reply = m_manager->get(networkRequest);
+
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    bool timedOut = false;
+    bool tooLarge = false;
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > request.maxBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        result.body += reply->readAll();
+        if (result.body.size() > request.maxBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    deadline.start(request.timeout);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    deadline.stop();
+
+    if (!tooLarge && !timedOut)
+        result.body += reply->readAll();
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    reply->deleteLater();
+
+    if (tooLarge || result.body.size() > request.maxBytes)
+        result.failure = HttpFailure::TooLarge;
+    else if (timedOut || error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
+        result.failure = HttpFailure::TimedOut;
+    else if (result.status != 0 && (result.status < 200 || result.status > 299))
+        result.failure = HttpFailure::HttpStatus;
+    else if (error == QNetworkReply::InsecureRedirectError)
+        result.failure = HttpFailure::Refused;
+    else if (error != QNetworkReply::NoError)
+        result.failure = HttpFailure::NoConnection;
+    if (!result.ok())
+        result.body.clear();
+    return result;
+}
+
+} // namespace vrax

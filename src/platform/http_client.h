@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+
+class QNetworkAccessManager;
+
+namespace vrax {
+
+enum class HttpFailure {
+    None,
+    NoConnection, // host unknown, refused, reset, TLS failure
+    TimedOut,     // no whole answer within the time-out
+    HttpStatus,   // the server answered with a status other than 2xx
+    TooLarge,     // the body passed the call's size cap
+    Refused,      // the address itself was refused: not http(s), or plain http to a host other than loopback
+};
+
+struct HttpResult {
+    QByteArray body;
+    HttpFailure failure = HttpFailure::None;
+    int status = 0; // the HTTP status when one arrived
+
+    bool ok() const { return failure == HttpFailure::None; }
+    // A short upper-case text for the operator naming the host and what went wrong. It never holds
+    // the address's path or query, which may carry a login.
+    QString describe(const QUrl& url) const;
+};
+
+struct HttpRequest {
+    QUrl url;
+    std::chrono::milliseconds timeout = std::chrono::seconds(60);
+    qint64 maxBytes = 1 << 20;
+};
+
+// Small caps for the callers: a text file or a reply, and a downloaded program.
+constexpr qint64 TextSizeCap = 1 << 20;
+constexpr qint64 ProgramSizeCap = 256 << 20;
+
+// A synchronous GET: returns the body or a typed failure, never throws.
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    virtual HttpResult get(const HttpRequest& request) = 0;
+};
+
+// True for http(s) addresses that may be fetched: https anywhere, plain http only on loopback.
+bool isFetchableUrl(const QUrl& url);
+bool isLoopbackHost(const QString& host);
+
+// Qt Network, waiting in a local event loop that takes no user input, with a busy cursor while it
+// waits. Redirects are followed only when they are no less safe (never from https to http).
+class QtHttpClient final : public HttpClient {
+public:
+    QtHttpClient();
+    ~QtHttpClient() override;
+    HttpResult get(const HttpRequest& request) override;
+
+private:
+    QNetworkAccessManager* m_manager;
+};
+
+} // namespace vrax
