@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web_address.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -46,10 +48,6 @@ public:
     virtual ~HttpClient() = default;
     virtual HttpResult get(const HttpRequest& request) = 0;
 };
-
-// True for http(s) addresses that may be fetched: https anywhere, plain http only on loopback.
-bool isFetchableUrl(const QUrl& url);
-bool isLoopbackHost(const QString& host);
 
 // Qt Network, waiting in a local event loop that takes no user input, with a busy cursor while it
 // waits. Redirects are followed only when they are no less safe (never from https to http).
