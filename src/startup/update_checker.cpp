@@ -326,6 +326,8 @@ private:
         const QString folder = m_services.folders.appDataPath();
         if (folder.isEmpty())
             return {};
+        if (QFileInfo::exists(folder + name))
+            return folder + name;
         const QStringList matches = QDir(folder).entryList({name}, QDir::Files | QDir::Hidden);
         return folder + (matches.isEmpty() ? name : matches.first());
     }
