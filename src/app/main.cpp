@@ -1,21 +1,31 @@
-// The composition root: builds the real services and shows the main window.
+// The composition root: builds the real services, runs the start-up sequence behind the splash and
+// hands over to the main window.
 
 #include "area_table.h"
 #include "clock.h"
 #include "deployment_data.h"
 #include "folder_tree.h"
 #include "frm_process_data_files.h"
+#include "frm_splash.h"
+#include "frm_update.h"
+#include "help_windows.h"
+#include "http_client.h"
 #include "keyboard_locks.h"
 #include "main_window.h"
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
 #include "program_icon.h"
+#include "program_lock.h"
 #include "screen_info.h"
+#include "server_addresses.h"
 #include "settings_store.h"
+#include "shell.h"
 #include "sound_player.h"
 #include "starter_tree.h"
+#include "startup_services.h"
 #include "startup_values.h"
+#include "update_checker.h"
 #include "volumes.h"
 
 #include <QApplication>
@@ -25,6 +35,10 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
+
+#ifdef VRAX_QUIT_AT_FIRST_PICTURE
+#include "first_picture.h"
+#endif
 
 namespace {
 // The home counties of the deployment, or nothing after telling the operator why the program cannot run.
@@ -50,6 +64,9 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Orvane Software"));
     QApplication::setDesktopFileName(vrax::DesktopId);
     QApplication::setWindowIcon(vrax::programIcon(vrax::programIconFolder()));
+#ifdef VRAX_QUIT_AT_FIRST_PICTURE
+    vrax::bench::quitAtFirstPicture(QStringLiteral("frmsplash"));
+#endif
 
     vrax::QtMessageBoxes messages;
     const vrax::DeploymentData deployment = vrax::DeploymentData::forProgram();
@@ -59,6 +76,10 @@ int main(int argc, char* argv[])
     const vrax::AreaTable& areas = *deployedAreas;
 
     const vrax::FolderTree folders = vrax::FolderTree::forCurrentUser();
+    // One program per data tree, taken before anything of the tree is written.
+    vrax::ProgramLock lock(folders);
+    if (!lock.acquireOrRefuse(messages))
+        return EXIT_SUCCESS;
     const QString layoutFailure = vrax::layOutStarterTree(folders, deployment);
     if (!layoutFailure.isEmpty())
         messages.inform(QString(), QStringLiteral("THE STARTER DATABASE COULD NOT BE SET UP: %1").arg(layoutFailure),
@@ -66,14 +87,31 @@ int main(int argc, char* argv[])
 
     vrax::SettingsStore settings(vrax::SettingsStore::defaultFolder());
     const vrax::SystemClock clock;
-    vrax::MemberStore store(clock);
     vrax::QtSoundPlayer sound;
-    vrax::SystemKeyboardLocks locks;
     const vrax::QtScreenInfo screen;
+    // One HTTP client for every caller: roster, callbook and update checker.
+    vrax::QtHttpClient http;
+    const vrax::ServerAddresses servers =
+        vrax::loadServerAddresses(deployment.path(QStringLiteral("servers.conf")), settings);
+    vrax::DesktopShell shell;
 
-    vrax::StartupValues startup = vrax::StartupValues::fromSettings(settings, clock, screen);
+    // The start: splash, first-run questions, calendar notices, update check, offers and reminders.
+    vrax::UpdateServices updates{http, servers, folders, deployment, settings, messages, shell,
+                                 QCoreApplication::applicationFilePath(), [] { std::_Exit(EXIT_SUCCESS); }};
+    vrax::StartupServices start{settings, folders, deployment, clock, screen, messages, sound};
+    start.checkForUpdates = [&](vrax::StartupValues& values) { vrax::RunUpdateCheck(updates, values, screen); };
+    // At times no window is on screen during the start: a prompt has closed, or the greeting hides the splash.
+    QApplication::setQuitOnLastWindowClosed(false);
+    vrax::frmsplash splash(start);
+    splash.Form_Load();
+    if (!vrax::waitForHandOver(splash))
+        return EXIT_SUCCESS;
+
+    vrax::StartupValues startup = std::move(splash.values());
+    // Asked only now: the print support's plugin is not needed for the splash.
     startup.PrinterCount = int(QPrinterInfo::availablePrinterNames().size());
-
+    vrax::MemberStore store(clock);
+    vrax::SystemKeyboardLocks locks;
     const vrax::MountedVolumes volumes;
     QWidget* mainWindow = nullptr;
     vrax::SessionServices services{settings, folders, areas, store, clock, messages, sound, locks, screen,
@@ -82,11 +120,14 @@ int main(int argc, char* argv[])
         vrax::frmProcessDataFiles backup(areas, folders, messages, screen, volumes, mainWindow);
         backup.exec();
     };
-    vrax::MainWindow window(std::move(services), startup);
+    vrax::MainWindow window(std::move(services), std::move(startup));
     mainWindow = &window;
     vrax::MemberPanel memberPanel(window);
+    vrax::HelpWindows help(window, start.clearPrintPreambleFlag);
     messages.setParent(&window);
     window.Form_Load();
     window.show();
+    splash.close();
+    QApplication::setQuitOnLastWindowClosed(true);
     return app.exec();
 }
