@@ -7,9 +7,9 @@
 #include "folder_tree.h"
 #include "frm_process_data_files.h"
 #include "frm_splash.h"
+#include "deferred_services.h"
 #include "frm_update.h"
 #include "help_windows.h"
-#include "http_client.h"
 #include "keyboard_locks.h"
 #include "main_window.h"
 #include "member_panel.h"
@@ -21,7 +21,6 @@
 #include "server_addresses.h"
 #include "settings_store.h"
 #include "shell.h"
-#include "sound_player.h"
 #include "starter_tree.h"
 #include "startup_services.h"
 #include "startup_values.h"
@@ -35,10 +34,6 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
-
-#ifdef VRAX_QUIT_AT_FIRST_PICTURE
-#include "first_picture.h"
-#endif
 
 namespace {
 // The home counties of the deployment, or nothing after telling the operator why the program cannot run.
@@ -63,10 +58,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("VRAX Net Control"));
     QApplication::setOrganizationName(QStringLiteral("Orvane Software"));
     QApplication::setDesktopFileName(vrax::DesktopId);
-    QApplication::setWindowIcon(vrax::programIcon(vrax::programIconFolder()));
-#ifdef VRAX_QUIT_AT_FIRST_PICTURE
-    vrax::bench::quitAtFirstPicture(QStringLiteral("frmsplash"));
-#endif
 
     vrax::QtMessageBoxes messages;
     const vrax::DeploymentData deployment = vrax::DeploymentData::forProgram();
@@ -87,10 +78,10 @@ int main(int argc, char* argv[])
 
     vrax::SettingsStore settings(vrax::SettingsStore::defaultFolder());
     const vrax::SystemClock clock;
-    vrax::QtSoundPlayer sound;
+    vrax::DeferredSoundPlayer sound;
     const vrax::QtScreenInfo screen;
     // One HTTP client for every caller: roster, callbook and update checker.
-    vrax::QtHttpClient http;
+    vrax::DeferredHttpClient http;
     const vrax::ServerAddresses servers =
         vrax::loadServerAddresses(deployment.path(QStringLiteral("servers.conf")), settings);
     vrax::DesktopShell shell;
@@ -99,7 +90,13 @@ int main(int argc, char* argv[])
     vrax::UpdateServices updates{http, servers, folders, deployment, settings, messages, shell,
                                  QCoreApplication::applicationFilePath(), [] { std::_Exit(EXIT_SUCCESS); }};
     vrax::StartupServices start{settings, folders, deployment, clock, screen, messages, sound};
+    // The icon's eight sizes are read and handed to the window system once the splash is up.
+    start.afterFirstPicture = [] { QApplication::setWindowIcon(vrax::programIcon(vrax::programIconFolder())); };
     start.checkForUpdates = [&](vrax::StartupValues& values) { vrax::RunUpdateCheck(updates, values, screen); };
+#ifdef VRAX_QUIT_AT_FIRST_PICTURE
+    // The start-time measurement (bench/) ends here, with the splash on screen.
+    start.afterFirstPicture = [] { std::_Exit(EXIT_SUCCESS); };
+#endif
     // At times no window is on screen during the start: a prompt has closed, or the greeting hides the splash.
     QApplication::setQuitOnLastWindowClosed(false);
     vrax::frmsplash splash(start);

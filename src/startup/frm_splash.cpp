@@ -82,7 +82,8 @@ void frmsplash::buildControls()
     m_Image1 = new QLabel(this);
     m_Image1->setObjectName(QStringLiteral("Image1"));
     m_Image1->setAlignment(Qt::AlignCenter);
-    m_Image1->setPixmap(QPixmap(m_services.deployment.path(QStringLiteral("splash.png"))));
+    // An uncompressed picture: it is on screen sooner than a compressed one.
+    m_Image1->setPixmap(QPixmap(m_services.deployment.path(QStringLiteral("splash.bmp"))));
     // A smaller splash (the 1024 x 768 rule) shows the middle of the picture.
     m_Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_WinLogo = new QLabel(this);
@@ -101,8 +102,11 @@ void frmsplash::buildControls()
     m_lblName->hide();
     m_Label3 = makeLabel(this, QStringLiteral("Label3"), QString(), 0.9, false);
     m_Label3->setAlignment(Qt::AlignCenter);
-    for (QLabel* navy : {label1, m_lblNetCtlName, m_lblNetCtlCall})
-        navy->setStyleSheet(QStringLiteral("color: #102a5c;"));
+    for (QLabel* navy : {label1, m_lblNetCtlName, m_lblNetCtlCall}) {
+        QPalette palette = navy->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x10, 0x2a, 0x5c));
+        navy->setPalette(palette);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 10);
@@ -148,7 +152,7 @@ void frmsplash::Form_Load()
     CheckCalendarNotices(settings, m_services.clock, m_values, [this](const HolidayNotice& notice) {
         frmHoliday holiday(m_services.screen);
         holiday.setNotice(notice.caption, notice.text);
-        m_services.showModal(holiday);
+        showModal(holiday);
     });
 
     skipOnFailure([&] {
@@ -185,7 +189,8 @@ void frmsplash::Form_Load()
             settings.DeleteSetting(Vrax, SettingsSection, QStringLiteral("NMFlag"));
     });
     skipOnFailure([&] { ReportReminder(settings, m_values, m_services.messages); });
-    m_Timer1->start();
+    if (!m_closedEarly)
+        m_Timer1->start();
 }
 
 void frmsplash::askOperatorName()
@@ -194,7 +199,7 @@ void frmsplash::askOperatorName()
     QString name = settings.GetSetting(Vrax, SettingsSection, QStringLiteral("User Name"));
     if (name.isEmpty()) {
         frmUserName prompt(settings, m_services.screen);
-        m_services.showModal(prompt);
+        showModal(prompt);
         name = prompt.typedName();
         // Closed without Continue: the empty name makes the next step, or the next start, ask again.
         settings.SaveSetting(Vrax, SettingsSection, QStringLiteral("User Name"), name.toUpper());
@@ -210,7 +215,7 @@ void frmsplash::askOperatorCall()
         return;
     m_values.UserName = settings.GetSetting(Vrax, SettingsSection, QStringLiteral("User Name"));
     frmUserName prompt(settings, m_services.screen, m_values.UserName);
-    m_services.showModal(prompt);
+    showModal(prompt);
 }
 
 void frmsplash::showOperatingSystemPicture()
@@ -249,6 +254,23 @@ void frmsplash::showOnScreen()
     while (windowHandle() && !windowHandle()->isExposed() && giveUp.isActive())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     repaint();
+    firstPictureShown();
+}
+
+void frmsplash::firstPictureShown()
+{
+    if (m_firstPictureShown)
+        return;
+    m_firstPictureShown = true;
+    if (m_services.afterFirstPicture)
+        m_services.afterFirstPicture();
+}
+
+void frmsplash::showModal(QDialog& dialog)
+{
+    // A question before the splash is the first picture itself: it gets what the splash would.
+    firstPictureShown();
+    m_services.showModal(dialog);
 }
 
 void frmsplash::Timer1_Timer()
@@ -262,14 +284,14 @@ void frmsplash::Timer1_Timer()
         hide();
         playAppDataSound(greeting);
         frmXmas xmas(m_services.folders, m_services.screen);
-        m_services.showModal(xmas);
+        showModal(xmas);
     }
     if (ranBefore) {
         // A build installer of an older program left at the drive root; normally there is none.
         QFile::remove(m_services.folders.driveRoot() + QStringLiteral("VraxBldUpdate.exe"));
     } else {
         frmInstr instructions(m_services.folders, m_services.screen, m_services.clearPrintPreambleFlag);
-        m_services.showModal(instructions);
+        showModal(instructions);
     }
     m_handedOver = true;
     emit openMainWindow();
@@ -287,6 +309,7 @@ void frmsplash::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     if (event->isAccepted() && !m_handedOver) {
+        m_closedEarly = true;
         m_Timer1->stop();
         emit closedEarly();
     }
@@ -294,8 +317,8 @@ void frmsplash::closeEvent(QCloseEvent* event)
 
 bool waitForHandOver(frmsplash& splash)
 {
-    if (splash.handedOver())
-        return true;
+    if (splash.handedOver() || splash.closedBeforeHandOver())
+        return splash.handedOver();
     QEventLoop loop;
     bool handedOver = false;
     QObject::connect(&splash, &frmsplash::openMainWindow, &loop, [&] {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QDialog;
 class QLabel;
 class QTimer;
 
@@ -32,6 +33,7 @@ public:
 
     StartupValues& values() { return m_values; }
     bool handedOver() const { return m_handedOver; }
+    bool closedBeforeHandOver() const { return m_closedEarly; }
 
 signals:
     // The tick's hand-over: the main window opens now; the splash is closed once it is on screen.
@@ -49,11 +51,15 @@ private:
     void showOperatingSystemPicture();
     void writeFirstRunRoster();
     void showOnScreen();
+    void firstPictureShown();
+    void showModal(QDialog& dialog);
     void playAppDataSound(const QString& name);
 
     StartupServices& m_services;
     StartupValues m_values;
     bool m_handedOver = false;
+    bool m_closedEarly = false;
+    bool m_firstPictureShown = false;
 
     QLabel* m_Image1 = nullptr;
     QLabel* m_WinLogo = nullptr;

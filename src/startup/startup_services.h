@@ -28,6 +28,9 @@ struct StartupServices {
     SoundPlayer& sound;
     // Shows a window modally and returns once it has closed.
     std::function<void(QDialog&)> showModal = [](QDialog& dialog) { showDialogModally(dialog); };
+    // Runs once the first window of the start is up (the splash, or a question before it): what the
+    // first picture does not need waits until then.
+    std::function<void()> afterFirstPicture = {};
     // The update check with its notice window; may end the program to run an installer.
     std::function<void(StartupValues&)> checkForUpdates = {};
     // The callsign service's login window, offered unless a login is stored or the operator asked

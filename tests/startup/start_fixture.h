@@ -26,9 +26,10 @@ struct StartFixture {
     FakeSoundPlayer sound;
     ScriptedDialogs dialogs;
     int preambleFlagClears = 0;
-    StartupServices services{settings, tree.tree, deployment, clock, screen, messages, sound, dialogs.showModal(), {},
-                             {}, [this] { ++preambleFlagClears; }};
+    StartupServices services{settings, tree.tree, deployment, clock, screen, messages, sound, dialogs.showModal()};
     std::unique_ptr<frmsplash> splash;
+
+    StartFixture() { services.clearPrintPreambleFlag = [this] { ++preambleFlagClears; }; }
 
     // Builds the splash and runs its load; the hand-over is noted as "frmMain" among the windows.
     frmsplash& load()

@@ -98,6 +98,21 @@ private slots:
         QVERIFY(f.sound.played.isEmpty());
     }
 
+    void aQuestionBeforeTheSplashIsTheFirstPicture()
+    {
+        StartFixture f;
+        int afterFirstPicture = 0;
+        f.services.afterFirstPicture = [&] { ++afterFirstPicture; };
+        f.dialogs.script(QStringLiteral("frmUserName"), [&](QDialog& prompt) {
+            QCOMPARE(afterFirstPicture, 1);
+            typeInto(prompt, QStringLiteral("txtUser"), QStringLiteral("WALTER"));
+            typeInto(prompt, QStringLiteral("TxtUserCall"), QStringLiteral("KD8WAL"));
+            clickButton(prompt, QStringLiteral("cmdExit"));
+        });
+        f.load().Timer1_Timer();
+        QCOMPARE(afterFirstPicture, 1);
+    }
+
     void theMainWindowShowsTheValuesHandedOver()
     {
         StartFixture f;
@@ -261,9 +276,13 @@ private slots:
             values.ServerDatabaseDate = QStringLiteral("12/01/26");
         };
         f.services.offerCallbookLogin = [&] { steps.append(QStringLiteral("callbook")); };
+        f.services.afterFirstPicture = [&] {
+            steps.append(QStringLiteral("first picture"));
+            QVERIFY(f.splash->isVisible());
+        };
         f.messages.onAsk = [&](const Question& q) { steps.append(q.title); };
         frmsplash& splash = f.load();
-        QCOMPARE(steps, (QStringList{"update", "callbook", "RESET NET REPORT"}));
+        QCOMPARE(steps, (QStringList{"first picture", "update", "callbook", "RESET NET REPORT"}));
         QVERIFY(splash.values().DatabaseUpdateStarted);
         QCOMPARE(splash.values().ServerDatabaseDate, QStringLiteral("12/01/26"));
         QVERIFY(splash.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
@@ -396,6 +415,16 @@ private slots:
         QVERIFY(!waitForHandOver(splash));
         QVERIFY(!splash.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
         QCOMPARE(f.dialogs.shown, QStringList());
+    }
+
+    void closingTheSplashDuringTheLoadEndsTheStart()
+    {
+        StartFixture f;
+        f.ranBefore();
+        f.services.offerCallbookLogin = [&] { f.splash->close(); };
+        frmsplash& splash = f.load();
+        QVERIFY(!splash.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!waitForHandOver(splash));
     }
 };
 
