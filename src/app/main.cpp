@@ -2,14 +2,18 @@
 
 #include "area_table.h"
 #include "clock.h"
+#include "deployment_data.h"
 #include "folder_tree.h"
 #include "frm_process_data_files.h"
+#include "http_client.h"
 #include "keyboard_locks.h"
 #include "main_window.h"
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
+#include "roster_editor.h"
 #include "screen_info.h"
+#include "server_addresses.h"
 #include "settings_store.h"
 #include "sound_player.h"
 #include "starter_tree.h"
@@ -41,6 +45,10 @@ int main(int argc, char* argv[])
     vrax::QtSoundPlayer sound;
     vrax::SystemKeyboardLocks locks;
     const vrax::QtScreenInfo screen;
+    // One HTTP client for every caller: roster, callbook and update checker.
+    vrax::QtHttpClient http;
+    const vrax::ServerAddresses servers =
+        vrax::loadServerAddresses(vrax::DeploymentData::forProgram().path(QStringLiteral("servers.conf")), settings);
 
     vrax::StartupValues startup = vrax::StartupValues::fromSettings(settings, clock, screen);
     startup.PrinterCount = int(QPrinterInfo::availablePrinterNames().size());
@@ -56,6 +64,7 @@ int main(int argc, char* argv[])
     vrax::MainWindow window(std::move(services), startup);
     mainWindow = &window;
     vrax::MemberPanel memberPanel(window);
+    vrax::RosterEditor roster(window, http, {servers.updateFile(QStringLiteral("files/encdb.txt"))});
     messages.setParent(&window);
     window.Form_Load();
     window.show();
