@@ -70,6 +70,9 @@ QListWidget* makeList(QWidget* parent, const QString& objectName)
     auto* list = new QListWidget(parent);
     list->setObjectName(objectName);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Room for the seven weekdays or the seven alternates, no more.
+    const int rowHeight = list->fontMetrics().lineSpacing() + 2;
+    list->setFixedHeight(7 * rowHeight + rowHeight / 2 + 2 * list->frameWidth());
     return list;
 }
 
@@ -140,7 +143,9 @@ void FrmNetCtl::buildControls()
 
     auto* Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("NET CONTROLS"));
     m_lst1 = makeList(Frame1, QStringLiteral("lst1"));
-    (new QVBoxLayout(Frame1))->addWidget(m_lst1);
+    auto* weekdayLayout = new QVBoxLayout(Frame1);
+    weekdayLayout->addWidget(m_lst1);
+    weekdayLayout->addStretch(1);
     grid->addWidget(Frame1, 0, 0);
 
     auto* fraAltNC = makeFrame(this, QStringLiteral("fraAltNC"), QStringLiteral("ALT NET CONTROLS"));
