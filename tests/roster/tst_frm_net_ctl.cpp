@@ -417,6 +417,22 @@ private slots:
         QCOMPARE(r.text("TxtMgrCall"), QStringLiteral("W8HNK"));
     }
 
+    void okForSomebodyElseEndsABlinkingReminder()
+    {
+        RosterFixture r;
+        r.openMain();
+        r.f.window->setIdReminderRunning(true);
+        QTimer* blink = r.f.window->findChild<QTimer*>(QStringLiteral("Timer1"));
+        blink->start();
+        r.f.window->idTimeLabel()->show();
+        r.openFromChange();
+        r.clickLine("lst1", 4);
+        r.click("cmdOK");
+        QVERIFY(!r.idTimerRunning());
+        QVERIFY(!blink->isActive());
+        QVERIFY(r.f.window->idTimeLabel()->isHidden());
+    }
+
     void okNeedsANameAndTheManagersCall()
     {
         RosterFixture r;

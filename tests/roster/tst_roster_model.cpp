@@ -1,3 +1,5 @@
+#include "deployment_data.h"
+#include "first_run_roster.h"
 #include "local_copy.h"
 #include "net_control.h"
 #include "roster_entry.h"
@@ -372,6 +374,53 @@ private slots:
         applyServerRoster(RosterFile::read(joined(records)), f.roster);
         QCOMPARE(f.get(QStringLiteral("NetCtl"), QStringLiteral("Monday")), QStringLiteral("MONA"));
         QCOMPARE(f.roster.weekdayLines().at(1), QStringLiteral("MONA K8MON"));
+    }
+
+    void firstRunRosterFromTheDeployment()
+    {
+        StoreFixture f;
+        const DefaultRoster roster = readDefaultRoster(DeploymentData::forProgram().path(QStringLiteral("default-roster.txt")));
+        for (const RosterStore::Station& station : roster) {
+            QVERIFY(!station.name.isEmpty());
+            QVERIFY(!station.call.isEmpty());
+        }
+        QVERIFY(writeFirstRunRoster(f.roster, roster));
+        QCOMPARE(f.get(QStringLiteral("NetCtl"), QStringLiteral("Tuesday")), QStringLiteral("ALT NCS"));
+        QCOMPARE(f.get(QStringLiteral("NetCtlCall"), QStringLiteral("Tuesday")), QStringLiteral("N0NE"));
+        QCOMPARE(f.roster.manager().name, f.roster.weekday(QStringLiteral("Wednesday")).name);
+        QCOMPARE(f.roster.manager().call, f.roster.weekday(QStringLiteral("Wednesday")).call);
+        for (const QString& line : f.roster.weekdayLines())
+            QVERIFY2(line.size() > 3, qPrintable(line));
+    }
+
+    void defaultRosterFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("default-roster.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# comment\r\nsunday = mary ann w8ma\r\nTuesday=SOMEBODY W8SB\r\nMonday=NOCALL\r\nFunday=X W8X\r\n"
+                   "Wednesday=WENDY W8WED\n");
+        file.close();
+        const DefaultRoster roster = readDefaultRoster(path);
+        QCOMPARE(roster[0].name, QStringLiteral("MARY ANN"));
+        QCOMPARE(roster[0].call, QStringLiteral("W8MA"));
+        QCOMPARE(roster[1].name, QString()); // no callsign: skipped
+        QCOMPARE(roster[2].name, QStringLiteral("ALT NCS"));
+        QCOMPARE(roster[2].call, QStringLiteral("N0NE"));
+        QCOMPARE(roster[3].call, QStringLiteral("W8WED"));
+        QCOMPARE(readDefaultRoster(dir.filePath(QStringLiteral("missing.txt")))[2].name, QStringLiteral("ALT NCS"));
+    }
+
+    void firstRunRosterOnlyOnce()
+    {
+        StoreFixture f;
+        f.roster.setWeekday(QStringLiteral("Sunday"), QStringLiteral("OWN"), QStringLiteral("W8OWN"));
+        DefaultRoster roster{};
+        roster[3] = {QStringLiteral("WENDY"), QStringLiteral("W8WED")};
+        QVERIFY(!writeFirstRunRoster(f.roster, roster));
+        QCOMPARE(f.roster.weekday(QStringLiteral("Wednesday")).name, QString());
+        QCOMPARE(f.roster.manager().name, QString());
     }
 
     void localCopyReplacedWhole()
