@@ -279,7 +279,7 @@ void FrmNetCtl::Form_Load()
     }
     loadInstructions();
     showLists(storedRosterLists(m_store));
-    showStatus(QStringLiteral("ASKING THE NET'S SERVER FOR THE ROSTER..."), false);
+    showStatus(QStringLiteral("ASKING THE NET'S SERVER FOR THE ROSTER..."), StatusKind::Waiting);
 
     adjustSize();
     centreOnScreen();
@@ -288,7 +288,7 @@ void FrmNetCtl::Form_Load()
 
     m_load = LoadServerRoster(m_http, m_source, m_store, m_window.services().folders.driveRoot() + QStringLiteral("encdb.txt"));
     showLists(m_load.lists);
-    showStatus(m_load.status, m_load.outcome == RosterLoad::Outcome::Updated);
+    showStatus(m_load.status, m_load.outcome == RosterLoad::Outcome::Updated ? StatusKind::Done : StatusKind::Problem);
 }
 
 void FrmNetCtl::centreOnScreen()
@@ -311,10 +311,14 @@ void FrmNetCtl::showLists(const RosterLists& lists)
     m_lstAltNC->addItems(lists.alternates);
 }
 
-void FrmNetCtl::showStatus(const QString& text, bool updated)
+void FrmNetCtl::showStatus(const QString& text, StatusKind kind)
 {
     m_lblRosterStatus->setText(text);
-    m_lblRosterStatus->setStyleSheet(updated ? Green : QStringLiteral("color: rgb(176, 0, 0);"));
+    switch (kind) {
+    case StatusKind::Waiting: m_lblRosterStatus->setStyleSheet(QString()); break;
+    case StatusKind::Done: m_lblRosterStatus->setStyleSheet(Green); break;
+    case StatusKind::Problem: m_lblRosterStatus->setStyleSheet(QStringLiteral("color: rgb(176, 0, 0);")); break;
+    }
 }
 
 void FrmNetCtl::ReloadWeekdayList()

@@ -71,7 +71,8 @@ private:
     void ReloadWeekdayList();
     void ReloadAlternateList();
     void showLists(const RosterLists& lists);
-    void showStatus(const QString& text, bool updated);
+    enum class StatusKind { Waiting, Done, Problem };
+    void showStatus(const QString& text, StatusKind kind);
     void loadInstructions();
     void centreOnScreen();
     void Form_Unload();

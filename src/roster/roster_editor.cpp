@@ -31,13 +31,20 @@ RosterEditor::RosterEditor(MainWindow& window, HttpClient& http, RosterSource so
     connect(m_controls.CmdChange, &QPushButton::clicked, this, &RosterEditor::CmdChange_Click);
 }
 
+bool RosterEditor::bringOpenWindowToFront()
+{
+    // A window closed a moment ago is only waiting to be deleted.
+    if (!m_open || !m_open->isVisible())
+        return false;
+    m_open->raise();
+    m_open->activateWindow();
+    return true;
+}
+
 void RosterEditor::mnuChgCtl_Click()
 {
-    if (m_open) {
-        m_open->raise();
-        m_open->activateWindow();
+    if (bringOpenWindowToFront())
         return;
-    }
     // The member panel's mode caption, when the panel is there.
     if (auto* lblMode = m_window.findChild<QLabel*>(QStringLiteral("lblMode")))
         lblMode->setText(QStringLiteral("Change Call"));
@@ -46,12 +53,8 @@ void RosterEditor::mnuChgCtl_Click()
 
 void RosterEditor::CmdChange_Click()
 {
-    if (m_open) {
-        m_open->raise();
-        m_open->activateWindow();
-        return;
-    }
-    open(false);
+    if (!bringOpenWindowToFront())
+        open(false);
 }
 
 void RosterEditor::open(bool fromMenu)

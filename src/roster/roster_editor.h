@@ -24,10 +24,11 @@ public:
     void CmdChange_Click();
 
     // The roster window while it is open, otherwise nullptr.
-    FrmNetCtl* openWindow() const { return m_open; }
+    FrmNetCtl* openWindow() const { return m_open && m_open->isVisible() ? m_open.data() : nullptr; }
 
 private:
     void open(bool fromMenu);
+    bool bringOpenWindowToFront();
 
     MainWindow& m_window;
     HttpClient& m_http;
