@@ -1,16 +1,24 @@
 // The composition root: builds the real services and shows the main window.
 
 #include "area_table.h"
+#include "callbook_lookup.h"
 #include "clock.h"
+#include "deployment_data.h"
 #include "folder_tree.h"
+#include "frm_qrz.h"
 #include "frm_process_data_files.h"
+#include "http_client.h"
+#include "keyring.h"
 #include "keyboard_locks.h"
 #include "main_window.h"
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
+#include "qrz_credentials.h"
 #include "screen_info.h"
+#include "server_addresses.h"
 #include "settings_store.h"
+#include "shell.h"
 #include "sound_player.h"
 #include "starter_tree.h"
 #include "startup_values.h"
@@ -41,6 +49,15 @@ int main(int argc, char* argv[])
     vrax::QtSoundPlayer sound;
     vrax::SystemKeyboardLocks locks;
     const vrax::QtScreenInfo screen;
+    vrax::QtHttpClient http;
+    vrax::DesktopShell shell;
+    const vrax::ServerAddresses servers =
+        vrax::loadServerAddresses(vrax::DeploymentData::forProgram().path(QStringLiteral("servers.conf")), settings);
+
+    vrax::QtKeychainKeyring keyring(QStringLiteral("vrax-net-control"));
+    vrax::QrzCredentials qrzCredentials(settings, keyring, messages);
+    qrzCredentials.moveClearPassword();
+    vrax::QrzLoginWindow qrzLoginWindow(settings, qrzCredentials, locks, screen);
 
     vrax::StartupValues startup = vrax::StartupValues::fromSettings(settings, clock, screen);
     startup.PrinterCount = int(QPrinterInfo::availablePrinterNames().size());
@@ -56,6 +73,7 @@ int main(int argc, char* argv[])
     vrax::MainWindow window(std::move(services), startup);
     mainWindow = &window;
     vrax::MemberPanel memberPanel(window);
+    vrax::CallbookLookup callbook(window, memberPanel, {http, qrzCredentials, qrzLoginWindow, shell, servers});
     messages.setParent(&window);
     window.Form_Load();
     window.show();
