@@ -103,8 +103,8 @@ void frmQRZ::buildControls()
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    m_Label1 = named(new QLabel(QStringLiteral("Our thanks to the net member who asked for QRZ lookups inside the program."), this),
-                     QStringLiteral("Label1"));
+    m_Label1 = named(new QLabel(this), QStringLiteral("Label1"));
+    m_Label1->setText(QStringLiteral("Our thanks to the net member who asked for QRZ lookups inside the program."));
     m_Label1->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_Label1);
 

@@ -121,7 +121,8 @@ private:
         if (query.keys().contains(QStringLiteral("username"))) {
             ++logins;
             if (query.value(QStringLiteral("username")) != userId || query.value(QStringLiteral("password")) != password)
-                return reply("<Session><Error>Username/password incorrect</Error><GMTime>Sun Dec 13 02:00:00 2026</GMTime></Session>");
+                return reply("<Session><Error>Username/password incorrect</Error>"
+                             "<GMTime>Sun Dec 13 02:00:00 2026</GMTime></Session>");
             m_key = QStringLiteral("key%1").arg(logins);
             return reply("<Session><Key>" + m_key.toUtf8() + "</Key><Count>42</Count></Session>");
         }

@@ -39,7 +39,11 @@ struct LookupFixture {
     int loginWindowsShown = 0;
     std::chrono::milliseconds timeout = std::chrono::seconds(10);
 
-    LookupFixture() { f.writeArea(Aldermere, {record("W8ABC", "JOHN", "ALDERMERE", "GENERAL", "TARN", "3/4/2026"), record("VACANT"), record("**EOF*")}); }
+    LookupFixture()
+    {
+        f.writeArea(Aldermere, {record("W8ABC", "JOHN", "ALDERMERE", "GENERAL", "TARN", "3/4/2026"), record("VACANT"),
+                                record("**EOF*")});
+    }
 
     void open()
     {

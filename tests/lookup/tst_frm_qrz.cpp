@@ -79,7 +79,10 @@ struct LoginFixture {
         QTest::keyClick(password(), Qt::Key_Tab);
     }
     QString setting(const QString& key) const { return settings.GetSetting(Vrax, QStringLiteral("Settings"), key); }
-    QString noShowSetting() const { return settings.GetSetting(QStringLiteral("Quillo"), QStringLiteral("Settings"), QStringLiteral("chkNoShow")); }
+    QString noShowSetting() const
+    {
+        return settings.GetSetting(QStringLiteral("Quillo"), QStringLiteral("Settings"), QStringLiteral("chkNoShow"));
+    }
     void storeLogin()
     {
         credentials.storeUserId(QStringLiteral("w8ncs"));
