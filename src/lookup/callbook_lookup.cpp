@@ -35,7 +35,7 @@ bool textIsRed(const QWidget* box) { return box->palette().color(QPalette::Text)
 } // namespace
 
 CallbookLookup::CallbookLookup(MainWindow& window, MemberPanel& panel, CallbookServices services)
-    : QObject(&window), m_window(window), m_panel(panel), m_services(std::move(services)),
+    : m_window(window), m_panel(panel), m_services(std::move(services)),
       m_lstEarly(window.findChild<QListWidget*>(QStringLiteral("lstEarly")))
 {
     m_lstEarly->viewport()->installEventFilter(this);
