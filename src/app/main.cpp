@@ -1,21 +1,26 @@
 // The composition root: builds the real services and shows the main window.
 
 #include "area_table.h"
+#include "callbook_lookup.h"
 #include "clock.h"
 #include "deployment_data.h"
 #include "folder_tree.h"
+#include "frm_qrz.h"
 #include "frm_process_data_files.h"
 #include "http_client.h"
 #include "keyboard_locks.h"
+#include "keyring.h"
 #include "main_window.h"
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
 #include "program_icon.h"
+#include "qrz_credentials.h"
 #include "roster_editor.h"
 #include "screen_info.h"
 #include "server_addresses.h"
 #include "settings_store.h"
+#include "shell.h"
 #include "sound_player.h"
 #include "starter_tree.h"
 #include "startup_values.h"
@@ -75,8 +80,14 @@ int main(int argc, char* argv[])
     const vrax::QtScreenInfo screen;
     // One HTTP client for every caller: roster, callbook and update checker.
     vrax::QtHttpClient http;
+    vrax::DesktopShell shell;
     const vrax::ServerAddresses servers =
         vrax::loadServerAddresses(deployment.path(QStringLiteral("servers.conf")), settings);
+
+    vrax::QtKeychainKeyring keyring(QStringLiteral("vrax-net-control"));
+    vrax::QrzCredentials qrzCredentials(settings, keyring, messages);
+    qrzCredentials.moveClearPassword();
+    vrax::QrzLoginWindow qrzLoginWindow(settings, qrzCredentials, locks, screen);
 
     vrax::StartupValues startup = vrax::StartupValues::fromSettings(settings, clock, screen);
     startup.PrinterCount = int(QPrinterInfo::availablePrinterNames().size());
@@ -93,6 +104,7 @@ int main(int argc, char* argv[])
     mainWindow = &window;
     vrax::MemberPanel memberPanel(window);
     vrax::RosterEditor roster(window, http, {servers.updateFile(QStringLiteral("files/encdb.txt"))});
+    vrax::CallbookLookup callbook(window, memberPanel, {http, qrzCredentials, qrzLoginWindow, shell, servers});
     messages.setParent(&window);
     window.Form_Load();
     window.show();
