@@ -9,15 +9,18 @@
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
+#include "print_commands.h"
+#include "qt_printer.h"
+#include "report_commands.h"
 #include "screen_info.h"
 #include "settings_store.h"
 #include "sound_player.h"
+#include "standard_dialogs.h"
 #include "starter_tree.h"
 #include "startup_values.h"
 #include "volumes.h"
 
 #include <QApplication>
-#include <QPrinterInfo>
 
 #include <cstdlib>
 
@@ -42,8 +45,10 @@ int main(int argc, char* argv[])
     vrax::SystemKeyboardLocks locks;
     const vrax::QtScreenInfo screen;
 
+    vrax::QtPrinter printer;
+    vrax::QtStandardDialogs dialogs;
+
     vrax::StartupValues startup = vrax::StartupValues::fromSettings(settings, clock, screen);
-    startup.PrinterCount = int(QPrinterInfo::availablePrinterNames().size());
 
     const vrax::MountedVolumes volumes;
     QWidget* mainWindow = nullptr;
@@ -56,6 +61,8 @@ int main(int argc, char* argv[])
     vrax::MainWindow window(std::move(services), startup);
     mainWindow = &window;
     vrax::MemberPanel memberPanel(window);
+    vrax::PrintCommands printCommands(window, printer, dialogs);
+    vrax::ReportCommands reportCommands(window, printer, dialogs);
     messages.setParent(&window);
     window.Form_Load();
     window.show();
