@@ -35,8 +35,10 @@ QString paintLines(QPagedPaintDevice& device, const PrinterFont& font, const QLi
         }
     };
     for (const PrintedLine& line : lines) {
-        // However deep the indent, a quarter of the page stays for the text.
-        const qreal left = qMin(line.indent * column, pageWidth * 0.75);
+        // An indented text that would run past the margin moves left as far as it must to fit;
+        // only a text wider than the whole page wraps.
+        const qreal width = metrics.horizontalAdvance(line.text);
+        const qreal left = qMax(0.0, qMin(line.indent * column, pageWidth - width));
         QTextLayout layout(line.text, painter.font(), &device);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

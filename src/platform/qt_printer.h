@@ -10,8 +10,9 @@ class QPrinter;
 namespace vrax {
 
 // Paints the lines from the top of the first page down, in the font, on a new page whenever
-// the next line does not fit; a line wider than the page wraps at a word. "" when all went to
-// the device, otherwise what went wrong.
+// the next line does not fit. An indented line that would pass the right margin moves left as
+// far as it must; a line wider than the page wraps at a word. "" when all went to the device,
+// otherwise what went wrong.
 QString paintLines(QPagedPaintDevice& device, const PrinterFont& font, const QList<PrintedLine>& lines);
 
 // A document that becomes the PDF file at `path` when it ends, on the given page. The file is

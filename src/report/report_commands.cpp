@@ -24,9 +24,11 @@ FrmReport* ReportCommands::monthlyReport() const { return m_report; }
 
 void ReportCommands::mnuReportsMonthly_Click()
 {
-    if (!m_report)
+    if (!m_report) {
         m_report = new FrmReport(m_window, m_printer, m_dialogs);
-    m_report->show();
+        m_report->show();
+        return;
+    }
     m_report->raise();
     m_report->activateWindow();
 }

@@ -97,15 +97,32 @@ private slots:
         lines.removeAll(QString());
         QCOMPARE(lines, (QStringList{"VELDORIA SECTION PHONE NET REPORT FOR NOVEMBER 2022", "SESSIONS CALLED:4"}));
 
-        // The indented title starts 30 average characters right of the margin, the other line at it.
+        // The indented title starts 30 average characters right of the margin, the other line at
+        // it; the empty line above the title leaves room for one line.
         QFont font("DejaVu Sans");
         font.setPointSizeF(10);
         QPdfWriter probe(path("probe.pdf"));
-        const double column = QFontMetricsF(font, &probe).averageCharWidth() * 72.0 / probe.resolution();
-        const QList<double> lefts = pdfLineLefts(file);
-        QCOMPARE(lefts.size(), 2);
-        QVERIFY2(qAbs(lefts.at(0) - (54 + 30 * column)) < 2, qPrintable(QString::number(lefts.at(0))));
-        QVERIFY2(qAbs(lefts.at(1) - 54) < 2, qPrintable(QString::number(lefts.at(1))));
+        const QFontMetricsF metrics(font, &probe);
+        const double points = 72.0 / probe.resolution();
+        const QList<QPointF> corners = pdfLineCorners(file);
+        QCOMPARE(corners.size(), 2);
+        QVERIFY2(qAbs(corners.at(0).x() - (54 + 30 * metrics.averageCharWidth() * points)) < 2, qPrintable(QString::number(corners.at(0).x())));
+        QVERIFY2(qAbs(corners.at(1).x() - 54) < 2, qPrintable(QString::number(corners.at(1).x())));
+        QVERIFY2(qAbs(corners.at(0).y() - (54 + metrics.lineSpacing() * points)) < 3, qPrintable(QString::number(corners.at(0).y())));
+    }
+
+    void anIndentedLineThatWouldPassTheMarginMovesLeft()
+    {
+        const QString file = path("heading.pdf");
+        auto document = newPdfFile(file, {"DejaVu Sans", true, false, 12}, letter);
+        document->printLine("VELDORIA SECTION PHONE NET REPORT FOR SEPTEMBER 2026", 30);
+        QCOMPARE(document->endDocument(), QString());
+        const QStringList lines = pdfLines(file);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().trimmed(), QString("VELDORIA SECTION PHONE NET REPORT FOR SEPTEMBER 2026"));
+        const QList<QPointF> corners = pdfLineCorners(file);
+        // Right of the margin, but not the full 30 columns: that would pass the right margin.
+        QVERIFY2(corners.first().x() > 54 + 20 && corners.first().x() < 200, qPrintable(QString::number(corners.first().x())));
     }
 
     void pdfUsesThePrintersFont()

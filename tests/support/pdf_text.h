@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printer.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -47,15 +49,43 @@ inline int pdfPageCount(const QString& path)
     return pages.match(popplerOutput(QStringLiteral("pdfinfo"), {path})).captured(1).toInt();
 }
 
-// The left edge, in points, of the first word of each line that holds text.
-inline QList<double> pdfLineLefts(const QString& path)
+// Where the PDF's text differs from the printed lines, "" when it holds the same lines: the same
+// texts in the same order, indented lines indented and the others not, the same empty lines
+// between texts (empty lines above the first text and below the last leave no trace in the
+// PDF's text).
+inline QString pdfDifference(const QString& path, QList<PrintedLine> printed)
 {
-    static const QRegularExpression line(QStringLiteral("<line xMin=\"([0-9.]+)\""));
-    QList<double> lefts;
+    while (!printed.isEmpty() && printed.first().text.isEmpty())
+        printed.removeFirst();
+    while (!printed.isEmpty() && printed.last().text.isEmpty())
+        printed.removeLast();
+    QStringList pdf = pdfLines(path);
+    while (!pdf.isEmpty() && pdf.first().trimmed().isEmpty())
+        pdf.removeFirst();
+    if (pdf.size() != printed.size())
+        return QStringLiteral("%1 lines in the PDF, %2 printed:\n%3").arg(pdf.size()).arg(printed.size()).arg(pdf.join(u'\n'));
+    for (qsizetype i = 0; i < pdf.size(); ++i) {
+        const bool indented = pdf.at(i).startsWith(u' ');
+        if (pdf.at(i).trimmed() != printed.at(i).text.trimmed() || indented != (printed.at(i).indent > 0))
+            return QStringLiteral("line %1: PDF \"%2\", printed \"%3\" indented %4")
+                .arg(i)
+                .arg(pdf.at(i), printed.at(i).text)
+                .arg(printed.at(i).indent);
+    }
+    return QString();
+}
+
+// The top left corner, in points, of each line of the PDF that holds text.
+inline QList<QPointF> pdfLineCorners(const QString& path)
+{
+    static const QRegularExpression line(QStringLiteral("<line xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
+    QList<QPointF> corners;
     const QString html = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")});
-    for (auto match = line.globalMatch(html); match.hasNext();)
-        lefts.append(match.next().captured(1).toDouble());
-    return lefts;
+    for (auto match = line.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        corners.append(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()));
+    }
+    return corners;
 }
 
 } // namespace vrax::test
