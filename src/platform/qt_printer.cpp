@@ -134,6 +134,9 @@ QtPrinter::QtPrinter()
       m_printer(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution))
 {
     m_printer->setDocName(QStringLiteral("VRAX Net Control"));
+    // Three quarters of an inch all round until the page setup says otherwise; without a printer
+    // the page would otherwise have almost none.
+    m_printer->setPageMargins(QMarginsF(54, 54, 54, 54), QPageLayout::Point);
 }
 
 QtPrinter::~QtPrinter() = default;

@@ -44,6 +44,8 @@ FrmReport::FrmReport(MainWindow& window, Printer& printer, StandardDialogs& dial
     setObjectName(QStringLiteral("FrmReport"));
     setWindowTitle(QStringLiteral("VRAX MONTHLY REPORT"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Left open, it must not keep the program running once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setModal(false);
     buildControls();
     Form_Load();

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace vrax {
@@ -105,8 +106,9 @@ void PrintCommands::saveTextFileAsPdf(const QString& fileName, const QString& pr
     if (text) {
         const QString saved = savePageAsPdf(&m_window, m_printer, m_dialogs, m_window.services().messages, proposedName,
                                             [&](LineDocument& page) { printTextFilePage(page, *text); });
+        // The file's name fits the status line; the operator chose its folder a moment ago.
         if (!saved.isEmpty())
-            m_window.setStatus(QStringLiteral("SAVED AS PDF: ") + QDir::toNativeSeparators(saved));
+            m_window.setStatus(QStringLiteral("SAVED AS PDF: ") + QFileInfo(saved).fileName());
     }
     m_window.focusCheckinBox();
 }

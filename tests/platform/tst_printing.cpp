@@ -185,14 +185,14 @@ private slots:
     {
         QtPrinter printer;
         QVERIFY(printer.count() >= 0);
-        printer.setFont({"DejaVu Sans", false, true, 11});
-        QCOMPARE(printer.font(), (PrinterFont{"DejaVu Sans", false, true, 11}));
+        printer.setFont({"DejaVu Serif", true, false, 11});
+        QCOMPARE(printer.font(), (PrinterFont{"DejaVu Serif", true, false, 11}));
         const QString file = path("system.pdf");
         auto document = printer.newPdfDocument(file);
         document->printLine("HELLO", 30);
         QCOMPARE(document->endDocument(), QString());
         QCOMPARE(pdfWords(file), QStringList{"HELLO"});
-        QVERIFY(popplerOutput("pdffonts", {file}).contains("DejaVuSans-Oblique"));
+        QVERIFY(popplerOutput("pdffonts", {file}).contains("DejaVuSerif-Bold"));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace vrax;
@@ -336,6 +337,17 @@ private slots:
         // The main window stays usable beside it.
         t.f.checkIn("k8zzz");
         QCOMPARE(t.f.lines("lstEarly"), QStringList{"K8ZZZ"});
+    }
+
+    void anOpenReportDoesNotKeepTheProgramRunning()
+    {
+        Fixture t;
+        t.f.open();
+        FrmReport* report = t.openReport();
+        // The application quits when the last window that counts closes: the main window.
+        QVERIFY(!report->testAttribute(Qt::WA_QuitOnClose));
+        QVERIFY(report->parent() == nullptr);
+        QCOMPARE(report->windowHandle()->transientParent(), t.f.window->windowHandle());
     }
 
     // The report editor.

@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(t.dialogs.saveCaptions, QStringList{"SAVE AS PDF"});
         QCOMPARE(t.dialogs.proposedPaths, QStringList{QDir(documentsFolder()).filePath(proposed)});
         QVERIFY(t.f.messages.asked.isEmpty());
-        QCOMPARE(t.f.label("lblStatus"), "SAVED AS PDF: " + QDir::toNativeSeparators(file));
+        QCOMPARE(t.f.label("lblStatus"), QString("SAVED AS PDF: page.pdf"));
 
         t.trigger(printItem);
         const QString difference = pdfDifference(file, t.printer.sent.last().lines);
