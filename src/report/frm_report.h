@@ -7,6 +7,7 @@ class QPushButton;
 
 namespace vrax {
 
+class LineDocument;
 class MainWindow;
 class Printer;
 class StandardDialogs;
@@ -34,7 +35,7 @@ private:
     void CopyToClipboard(const QString& text);
     QString subject() const;
     // Writes the printed page of the report, as shown now.
-    void writePage(class LineDocument& page) const;
+    void writePage(LineDocument& page) const;
 
     MainWindow& m_window;
     Printer& m_printer;
