@@ -2,17 +2,22 @@
 
 #include "area_table.h"
 #include "clock.h"
+#include "deployment_data.h"
 #include "folder_tree.h"
 #include "frm_process_data_files.h"
+#include "http_client.h"
 #include "keyboard_locks.h"
 #include "main_window.h"
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
 #include "print_commands.h"
+#include "program_icon.h"
 #include "qt_printer.h"
 #include "report_commands.h"
+#include "roster_editor.h"
 #include "screen_info.h"
+#include "server_addresses.h"
 #include "settings_store.h"
 #include "sound_player.h"
 #include "standard_dialogs.h"
@@ -21,29 +26,60 @@
 #include "volumes.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdlib>
+#include <exception>
+#include <optional>
+
+namespace {
+// The home counties of the deployment, or nothing after telling the operator why the program cannot run.
+std::optional<vrax::AreaTable> readAreaTable(const vrax::DeploymentData& deployment, vrax::MessageBoxes& messages)
+{
+    try {
+        return vrax::AreaTable::deployment(deployment);
+    } catch (const std::exception& error) {
+        messages.inform(QStringLiteral("VRAX NET CONTROL"),
+                        QStringLiteral("THE PROGRAM'S DATA FOLDER IS MISSING OR DAMAGED:\n%1\n\n%2\n\n"
+                                       "PLEASE INSTALL VRAX NET CONTROL AGAIN.")
+                            .arg(QDir::toNativeSeparators(deployment.folder()), QString::fromStdString(error.what())),
+                        vrax::MessageIcon::Critical);
+        return std::nullopt;
+    }
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VRAX Net Control"));
     QApplication::setOrganizationName(QStringLiteral("Orvane Software"));
+    QApplication::setDesktopFileName(vrax::DesktopId);
+    QApplication::setWindowIcon(vrax::programIcon(vrax::programIconFolder()));
 
     vrax::QtMessageBoxes messages;
+    const vrax::DeploymentData deployment = vrax::DeploymentData::forProgram();
+    const std::optional<vrax::AreaTable> deployedAreas = readAreaTable(deployment, messages);
+    if (!deployedAreas)
+        return EXIT_FAILURE;
+    const vrax::AreaTable& areas = *deployedAreas;
+
     const vrax::FolderTree folders = vrax::FolderTree::forCurrentUser();
-    const QString layoutFailure = vrax::layOutStarterTree(folders);
+    const QString layoutFailure = vrax::layOutStarterTree(folders, deployment);
     if (!layoutFailure.isEmpty())
         messages.inform(QString(), QStringLiteral("THE STARTER DATABASE COULD NOT BE SET UP: %1").arg(layoutFailure),
                         vrax::MessageIcon::Exclamation);
 
     vrax::SettingsStore settings(vrax::SettingsStore::defaultFolder());
-    const vrax::AreaTable areas = vrax::AreaTable::deployment();
     const vrax::SystemClock clock;
     vrax::MemberStore store(clock);
     vrax::QtSoundPlayer sound;
     vrax::SystemKeyboardLocks locks;
     const vrax::QtScreenInfo screen;
+    // One HTTP client for every caller: roster, callbook and update checker.
+    vrax::QtHttpClient http;
+    const vrax::ServerAddresses servers =
+        vrax::loadServerAddresses(deployment.path(QStringLiteral("servers.conf")), settings);
 
     vrax::QtPrinter printer;
     vrax::QtStandardDialogs dialogs;
@@ -61,6 +97,7 @@ int main(int argc, char* argv[])
     vrax::MainWindow window(std::move(services), startup);
     mainWindow = &window;
     vrax::MemberPanel memberPanel(window);
+    vrax::RosterEditor roster(window, http, {servers.updateFile(QStringLiteral("files/encdb.txt"))});
     vrax::PrintCommands printCommands(window, printer, dialogs);
     vrax::ReportCommands reportCommands(window, printer, dialogs);
     messages.setParent(&window);
