@@ -51,7 +51,10 @@ void IdReminder::start()
 
 void IdReminder::IDTimer_Timer()
 {
-    switch (idTickAction(m_clock.now().time(), m_DstInEffect, m_Timer1->isActive())) {
+    const QDateTime now = m_clock.now();
+    const IdTickAction action = idTickAction(m_previousTick, now, m_DstInEffect, m_Timer1->isActive());
+    m_previousTick = now;
+    switch (action) {
     case IdTickAction::Stop:
     case IdTickAction::StopSecondMissed:
         stopBlinking();

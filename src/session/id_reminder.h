@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -44,6 +45,7 @@ private:
     const ScreenInfo& m_screen;
     QString m_appDataPath;
     bool m_DstInEffect;
+    QDateTime m_previousTick; // invalid until the first tick
 };
 
 } // namespace vrax
