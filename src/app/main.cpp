@@ -12,6 +12,7 @@
 #include "screen_info.h"
 #include "settings_store.h"
 #include "sound_player.h"
+#include "standard_dialogs.h"
 #include "starter_tree.h"
 #include "startup_values.h"
 #include "volumes.h"
@@ -49,8 +50,11 @@ int main(int argc, char* argv[])
     QWidget* mainWindow = nullptr;
     vrax::SessionServices services{settings, folders, areas, store, clock, messages, sound, locks, screen,
                                    [] { std::_Exit(EXIT_FAILURE); }};
+    vrax::QtStandardDialogs dialogs;
     services.openBackupWindow = [&] {
         vrax::frmProcessDataFiles backup(areas, folders, messages, screen, volumes, mainWindow);
+        backup.useKeyboardLocks(locks);
+        backup.offerFolderChooser(dialogs, settings);
         backup.exec();
     };
     vrax::MainWindow window(std::move(services), startup);
