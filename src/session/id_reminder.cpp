@@ -49,6 +49,12 @@ void IdReminder::start()
     m_IDTimer->start();
 }
 
+void IdReminder::stop()
+{
+    m_IDTimer->stop();
+    stopBlinking();
+}
+
 void IdReminder::IDTimer_Timer()
 {
     const QDateTime now = m_clock.now();
