@@ -53,6 +53,7 @@ void IdReminder::stop()
 {
     m_IDTimer->stop();
     stopBlinking();
+    m_previousTick = QDateTime(); // the times passed while stopped do not count at the next start
 }
 
 void IdReminder::IDTimer_Timer()

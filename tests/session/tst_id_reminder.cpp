@@ -273,6 +273,18 @@ private slots:
         QCOMPARE(idTickAction(at(previous), at(now), dst, blinking), action);
     }
 
+    void timesPassedWhileStoppedDoNotCount()
+    {
+        Window w;
+        w.reminder.start();
+        w.tickAt(QTime(17, 38, 0));
+        w.reminder.stop();
+        w.reminder.start();
+        w.tickAt(QTime(17, 39, 4));
+        QVERIFY(w.sound.played.isEmpty());
+        QVERIFY(!w.Timer1->isActive());
+    }
+
     void aLateTickStillRemindsOnce()
     {
         Window w;
