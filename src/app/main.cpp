@@ -2,25 +2,34 @@
 // hands over to the main window.
 
 #include "area_table.h"
+#include "callbook_lookup.h"
 #include "clock.h"
+#include "deferred_services.h"
 #include "deployment_data.h"
 #include "folder_tree.h"
 #include "frm_process_data_files.h"
+#include "frm_qrz.h"
 #include "frm_splash.h"
-#include "deferred_services.h"
 #include "frm_update.h"
 #include "help_windows.h"
 #include "keyboard_locks.h"
+#include "keyring.h"
 #include "main_window.h"
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
+#include "print_commands.h"
 #include "program_icon.h"
 #include "program_lock.h"
+#include "qrz_credentials.h"
+#include "qt_printer.h"
+#include "report_commands.h"
+#include "roster_editor.h"
 #include "screen_info.h"
 #include "server_addresses.h"
 #include "settings_store.h"
 #include "shell.h"
+#include "standard_dialogs.h"
 #include "starter_tree.h"
 #include "startup_services.h"
 #include "startup_values.h"
@@ -29,7 +38,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPrinterInfo>
 
 #include <cstdlib>
 #include <exception>
@@ -79,20 +87,27 @@ int main(int argc, char* argv[])
     vrax::SettingsStore settings(vrax::SettingsStore::defaultFolder());
     const vrax::SystemClock clock;
     vrax::DeferredSoundPlayer sound;
+    vrax::SystemKeyboardLocks locks;
     const vrax::QtScreenInfo screen;
     // One HTTP client for every caller: roster, callbook and update checker.
     vrax::DeferredHttpClient http;
+    vrax::DesktopShell shell;
     const vrax::ServerAddresses servers =
         vrax::loadServerAddresses(deployment.path(QStringLiteral("servers.conf")), settings);
-    vrax::DesktopShell shell;
+
+    vrax::QtKeychainKeyring keyring(QStringLiteral("vrax-net-control"));
+    vrax::QrzCredentials qrzCredentials(settings, keyring, messages);
+    qrzCredentials.moveClearPassword();
+    vrax::QrzLoginWindow qrzLoginWindow(settings, qrzCredentials, locks, screen);
 
     // The start: splash, first-run questions, calendar notices, update check, offers and reminders.
     vrax::UpdateServices updates{http, servers, folders, deployment, settings, messages, shell,
                                  QCoreApplication::applicationFilePath(), [] { std::_Exit(EXIT_SUCCESS); }};
     vrax::StartupServices start{settings, folders, deployment, clock, screen, messages, sound};
-    // The icon's eight sizes are read and handed to the window system once the splash is up.
+    // The icon's eight sizes are read and handed to the window system once the first window is up.
     start.afterFirstPicture = [] { QApplication::setWindowIcon(vrax::programIcon(vrax::programIconFolder())); };
     start.checkForUpdates = [&](vrax::StartupValues& values) { vrax::RunUpdateCheck(updates, values, screen); };
+    start.offerCallbookLogin = [&] { qrzLoginWindow.offerAtStartup(); };
 #ifdef VRAX_QUIT_AT_FIRST_PICTURE
     // The start-time measurement (bench/) ends here, with the splash on screen.
     start.afterFirstPicture = [] { std::_Exit(EXIT_SUCCESS); };
@@ -104,23 +119,29 @@ int main(int argc, char* argv[])
     if (!vrax::waitForHandOver(splash))
         return EXIT_SUCCESS;
 
-    vrax::StartupValues startup = std::move(splash.values());
-    // Asked only now: the print support's plugin is not needed for the splash.
-    startup.PrinterCount = int(QPrinterInfo::availablePrinterNames().size());
+    // The main window and what joins it. The printers are asked for only now: the print support's
+    // plugin is not needed for the splash.
+    vrax::QtPrinter printer;
+    vrax::QtStandardDialogs dialogs;
     vrax::MemberStore store(clock);
-    vrax::SystemKeyboardLocks locks;
     const vrax::MountedVolumes volumes;
     QWidget* mainWindow = nullptr;
     vrax::SessionServices services{settings, folders, areas, store, clock, messages, sound, locks, screen,
                                    [] { std::_Exit(EXIT_FAILURE); }};
     services.openBackupWindow = [&] {
         vrax::frmProcessDataFiles backup(areas, folders, messages, screen, volumes, mainWindow);
+        backup.useKeyboardLocks(locks);
+        backup.offerFolderChooser(dialogs, settings);
         backup.exec();
     };
-    vrax::MainWindow window(std::move(services), std::move(startup));
+    vrax::MainWindow window(std::move(services), std::move(splash.values()));
     mainWindow = &window;
     vrax::MemberPanel memberPanel(window);
-    vrax::HelpWindows help(window, start.clearPrintPreambleFlag);
+    vrax::RosterEditor roster(window, http, {servers.updateFile(QStringLiteral("files/encdb.txt"))});
+    vrax::CallbookLookup callbook(window, memberPanel, {http, qrzCredentials, qrzLoginWindow, shell, servers});
+    vrax::PrintCommands printCommands(window, printer, dialogs);
+    vrax::ReportCommands reportCommands(window, printer, dialogs);
+    vrax::HelpWindows help(window, [&] { printCommands.setPrintPreambleFlag(false); });
     messages.setParent(&window);
     window.Form_Load();
     window.show();

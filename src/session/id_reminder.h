@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -28,6 +29,8 @@ public:
 
     // Enables IDTimer; the window calls it only when the operator is the day's net control.
     void start();
+    // Disables IDTimer and ends a reminder that is blinking.
+    void stop();
 
 public slots:
     void IDTimer_Timer();
@@ -44,6 +47,7 @@ private:
     const ScreenInfo& m_screen;
     QString m_appDataPath;
     bool m_DstInEffect;
+    QDateTime m_previousTick; // invalid until the first tick
 };
 
 } // namespace vrax

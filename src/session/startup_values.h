@@ -33,7 +33,6 @@ struct StartupValues {
     QString ServerDatabaseDate;
     int ScreenWidth = 1024;
     int ScreenHeight = 768;
-    int PrinterCount = 0;
 
     // TodayWeekday and its English name.
     void setWeekday(const QDate& today);

@@ -4,8 +4,8 @@
 #include "calendar_notices.h"
 #include "calendar_rules.h"
 #include "clock.h"
-#include "default_roster.h"
 #include "deployment_data.h"
+#include "first_run_roster.h"
 #include "folder_tree.h"
 #include "frm_holiday.h"
 #include "frm_instr.h"
@@ -13,6 +13,7 @@
 #include "frm_xmas.h"
 #include "program_texts.h"
 #include "report_reminder.h"
+#include "roster_store.h"
 #include "screen_info.h"
 #include "settings_store.h"
 #include "sound_player.h"
@@ -234,13 +235,10 @@ void frmsplash::showOperatingSystemPicture()
 
 void frmsplash::writeFirstRunRoster()
 {
-    if (!m_services.settings.GetSetting(Vrax, QStringLiteral("NetCtl"), QStringLiteral("Sunday")).isEmpty())
-        return;
-    QFile file(m_services.deployment.path(QLatin1String(DefaultRosterFile)));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        return;
-    if (const std::optional<DefaultRoster> roster = readDefaultRoster(file.read(64 * 1024)))
-        vrax::writeFirstRunRoster(m_services.settings, *roster);
+    RosterStore roster(m_services.settings);
+    // Only the very first start reads the deployment's roster.
+    if (roster.weekday(QStringLiteral("Sunday")).name.isEmpty())
+        vrax::writeFirstRunRoster(roster, readDefaultRoster(m_services.deployment.path(QStringLiteral("default-roster.txt"))));
 }
 
 void frmsplash::showOnScreen()

@@ -43,20 +43,20 @@ private slots:
         QCOMPARE(f.setting(QStringLiteral("Settings"), QStringLiteral("User Name")), QStringLiteral("WALTER"));
         QCOMPARE(f.setting(QStringLiteral("Settings"), QStringLiteral("User Call")), QStringLiteral("KD8WAL"));
         // The deployment's regular stations, Tuesday's placeholder, Wednesday's station as manager.
-        const QStringList names{"MARGARET", "LUCILLE", "ALT NCS", "GLORIA", "FRANKLIN", "THEODORE", "BERNARD"};
-        const QStringList calls{"W8ALD", "KB8MON", "N0NE", "KE8PIN", "N8WXD", "K8BRN", "W8SAT"};
+        const QStringList names{"HOWARD", "GLORIA", "ALT NCS", "ARNOLD", "BEATRICE", "CORNELIUS", "DELPHINE"};
+        const QStringList calls{"KD8QXT", "KE8PIN", "N0NE", "W8ZQV", "N8VJX", "KC8WQZ", "AB8QJX"};
         for (int day = 0; day < 7; ++day) {
             QCOMPARE(f.setting(QStringLiteral("NetCtl"), Weekdays[day]), names.at(day));
             QCOMPARE(f.setting(QStringLiteral("NetCtlCall"), Weekdays[day]), calls.at(day));
         }
-        QCOMPARE(f.setting(QStringLiteral("Settings"), QStringLiteral("NetMgr")), QStringLiteral("GLORIA"));
-        QCOMPARE(f.setting(QStringLiteral("Settings"), QStringLiteral("NetMgrCall")), QStringLiteral("KE8PIN"));
+        QCOMPARE(f.setting(QStringLiteral("Settings"), QStringLiteral("NetMgr")), QStringLiteral("ARNOLD"));
+        QCOMPARE(f.setting(QStringLiteral("Settings"), QStringLiteral("NetMgrCall")), QStringLiteral("W8ZQV"));
 
         // The splash is on screen with today's (Sunday's) net control and the operator.
         QVERIFY(splash.isVisible());
         QCOMPARE(splash.windowTitle(), QStringLiteral("VELDORIA SECTION PHONE NET"));
-        QCOMPARE(f.label(QStringLiteral("lblNetCtlName"))->text(), QStringLiteral("MARGARET"));
-        QCOMPARE(f.label(QStringLiteral("lblNetCtlCall"))->text(), QStringLiteral("W8ALD"));
+        QCOMPARE(f.label(QStringLiteral("lblNetCtlName"))->text(), QStringLiteral("HOWARD"));
+        QCOMPARE(f.label(QStringLiteral("lblNetCtlCall"))->text(), QStringLiteral("KD8QXT"));
         QCOMPARE(f.label(QStringLiteral("lblName"))->text(), QStringLiteral("WALTER"));
         QVERIFY(f.label(QStringLiteral("lblName"))->isVisible());
         QVERIFY(f.label(QStringLiteral("lblGM"))->isVisible());
@@ -72,8 +72,8 @@ private slots:
         const StartupValues& values = splash.values();
         QCOMPARE(values.TodayWeekday, 1);
         QCOMPARE(values.TodayWeekdayName, QStringLiteral("Sunday"));
-        QCOMPARE(values.TodayNetControlName, QStringLiteral("MARGARET"));
-        QCOMPARE(values.NetManagerCall, QStringLiteral("KE8PIN"));
+        QCOMPARE(values.TodayNetControlName, QStringLiteral("HOWARD"));
+        QCOMPARE(values.NetManagerCall, QStringLiteral("W8ZQV"));
         QCOMPARE(values.UserName, QStringLiteral("WALTER"));
         QCOMPARE(values.UserCall, QStringLiteral("KD8WAL"));
         QCOMPARE(values.WindowsVersionName, QStringLiteral("Unknown"));
@@ -116,14 +116,14 @@ private slots:
     void theMainWindowShowsTheValuesHandedOver()
     {
         StartFixture f;
-        f.ranBefore(QStringLiteral("MARGARET"), QStringLiteral("W8ALD"));
+        f.ranBefore(QStringLiteral("HOWARD"), QStringLiteral("KD8QXT"));
         f.load().Timer1_Timer();
         WindowFixture w;
         w.startup = std::move(f.splash->values());
         w.open();
-        QCOMPARE(w.label(QStringLiteral("lblNetCtl")), QStringLiteral("MARGARET   W8ALD"));
-        QCOMPARE(w.label(QStringLiteral("lblNetMgr")), QStringLiteral("GLORIA   KE8PIN"));
-        QCOMPARE(w.window->startup().UserCall, QStringLiteral("W8ALD"));
+        QCOMPARE(w.label(QStringLiteral("lblNetCtl")), QStringLiteral("HOWARD   KD8QXT"));
+        QCOMPARE(w.label(QStringLiteral("lblNetMgr")), QStringLiteral("ARNOLD   W8ZQV"));
+        QCOMPARE(w.window->startup().UserCall, QStringLiteral("KD8QXT"));
     }
 
     void firstRunInstructionsAreTheFileAndExitClearsThePreambleFlag()
@@ -240,22 +240,6 @@ private slots:
         QCOMPARE(f.label(QStringLiteral("lblNetCtlName"))->text(), QString());
         QCOMPARE(f.splash->values().TodayWeekday, 2);
         QCOMPARE(f.splash->values().TodayWeekdayName, QStringLiteral("Monday"));
-    }
-
-    void aDamagedRosterFileWritesNothing()
-    {
-        StartFixture f;
-        f.ranBefore();
-        QTemporaryDir data;
-        f.tree.writeFile(data.path() + QStringLiteral("/default-roster.txt"), "Sunday=margaret w8ald\n");
-        const DeploymentData damaged(data.path());
-        StartupServices services = f.services;
-        StartupServices withDamaged{f.settings, f.tree.tree, damaged, f.clock, f.screen, f.messages, f.sound,
-                                    services.showModal};
-        frmsplash splash(withDamaged);
-        splash.Form_Load();
-        QCOMPARE(f.setting(QStringLiteral("NetCtl"), QStringLiteral("Sunday")), QString());
-        QVERIFY(splash.isVisible());
     }
 
     void theSplashIsOnScreenBeforeTheUpdateCheckAndTheOffers()

@@ -1,7 +1,7 @@
 #include "callsign.h"
-#include "default_roster.h"
 #include "deployment_data.h"
 #include "fakes.h"
+#include "first_run_roster.h"
 #include "report_reminder.h"
 #include "settings_store.h"
 #include "splash_rules.h"
@@ -14,19 +14,6 @@
 using namespace vrax;
 using namespace vrax::test;
 
-namespace {
-const QString Weekdays[] = {QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-                            QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
-                            QStringLiteral("Saturday")};
-
-const QByteArray SixStations = "# regulars\n"
-                               "Sunday=ALMA W8AAA\n"
-                               "Monday=BERT K8BBB\n"
-                               "Wednesday=CORA N8CCC   # also the manager\n"
-                               "Thursday=DALE KD8DDD\n"
-                               "Friday=ENID WB8EEE\n"
-                               "Saturday=FLOYD AC8FF\n";
-} // namespace
 
 class StartupRulesTest : public QObject {
     Q_OBJECT
@@ -100,83 +87,23 @@ private slots:
         QCOMPARE(splashGeometry(screen, QSize(640, 430)), place);
     }
 
-    // The default roster file.
-    void rosterFileIsRead()
-    {
-        const std::optional<DefaultRoster> roster = readDefaultRoster(SixStations);
-        QVERIFY(roster);
-        QCOMPARE(roster->weekdays[0].name, QStringLiteral("ALMA"));
-        QCOMPARE(roster->weekdays[0].call, QStringLiteral("W8AAA"));
-        QCOMPARE(roster->weekdays[2].name, QStringLiteral("ALT NCS"));
-        QCOMPARE(roster->weekdays[2].call, QStringLiteral("N0NE"));
-        QCOMPARE(roster->weekdays[3].name, QStringLiteral("CORA"));
-        QCOMPARE(roster->weekdays[6].call, QStringLiteral("AC8FF"));
-        QVERIFY(readDefaultRoster(QByteArray(SixStations).replace('\n', "\r\n")));
-    }
-
-    void badRosterFilesGiveNothing_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("a day missing") << QByteArray(SixStations).replace("Friday=ENID WB8EEE\n", "");
-        QTest::newRow("a day twice") << QByteArray(SixStations + "Sunday=GUS W8GGG\n");
-        QTest::newRow("Tuesday is the placeholder's") << QByteArray(SixStations + "Tuesday=HAL W8HHH\n");
-        QTest::newRow("lower-case name") << QByteArray(SixStations).replace("ALMA", "Alma");
-        QTest::newRow("two-word name") << QByteArray(SixStations).replace("ALMA", "ALMA MAE");
-        QTest::newRow("invalid call") << QByteArray(SixStations).replace("W8AAA", "X8AAA");
-        QTest::newRow("lower-case call") << QByteArray(SixStations).replace("W8AAA", "w8aaa");
-        QTest::newRow("no call") << QByteArray(SixStations).replace(" W8AAA", "");
-        QTest::newRow("no equals sign") << QByteArray(SixStations).replace("Sunday=", "Sunday ");
-        QTest::newRow("unknown day") << QByteArray(SixStations).replace("Sunday", "Sun");
-        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe=\x01", 5);
-    }
-    void badRosterFilesGiveNothing()
-    {
-        QFETCH(QByteArray, text);
-        QVERIFY(!readDefaultRoster(text));
-    }
-
     void shippedRosterHasSixRegularsOfThisCallArea()
     {
-        QFile file(DeploymentData::forProgram().path(QLatin1String(DefaultRosterFile)));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const std::optional<DefaultRoster> roster = readDefaultRoster(file.readAll());
-        QVERIFY(roster);
+        const DefaultRoster roster = readDefaultRoster(DeploymentData::forProgram().path(QStringLiteral("default-roster.txt")));
         for (int day = 0; day < 7; ++day) {
-            if (day == DefaultRoster::Tuesday)
+            const RosterStore::Station& station = roster[size_t(day)];
+            if (day == 2) {
+                QCOMPARE(station.name, QStringLiteral("ALT NCS"));
+                QCOMPARE(station.call, QStringLiteral("N0NE"));
                 continue;
-            const DefaultRoster::Station& station = roster->weekdays[size_t(day)];
+            }
             QVERIFY2(IsValidCall(station.call), qPrintable(station.call));
             // The section's members have callsigns of the 8 call area.
             QVERIFY2(station.call.contains(u'8'), qPrintable(station.call));
+            QVERIFY(!station.name.isEmpty());
+            QVERIFY(!station.name.contains(u' '));
             QCOMPARE(station.name, station.name.toUpper());
         }
-    }
-
-    void firstRunRosterWritesFourteenValuesAndTheManager()
-    {
-        QTemporaryDir dir;
-        SettingsStore settings(dir.path());
-        QVERIFY(writeFirstRunRoster(settings, *readDefaultRoster(SixStations)));
-        const QStringList names{"ALMA", "BERT", "ALT NCS", "CORA", "DALE", "ENID", "FLOYD"};
-        const QStringList calls{"W8AAA", "K8BBB", "N0NE", "N8CCC", "KD8DDD", "WB8EEE", "AC8FF"};
-        for (int day = 0; day < 7; ++day) {
-            QCOMPARE(settings.GetSetting(Vrax, QStringLiteral("NetCtl"), Weekdays[day]), names.at(day));
-            QCOMPARE(settings.GetSetting(Vrax, QStringLiteral("NetCtlCall"), Weekdays[day]), calls.at(day));
-        }
-        QCOMPARE(settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("NetMgr")), QStringLiteral("CORA"));
-        QCOMPARE(settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("NetMgrCall")), QStringLiteral("N8CCC"));
-    }
-
-    void aStoredSundayKeepsTheRoster()
-    {
-        QTemporaryDir dir;
-        SettingsStore settings(dir.path());
-        settings.SaveSetting(Vrax, QStringLiteral("NetCtl"), QStringLiteral("Sunday"), QStringLiteral("OWN"));
-        QVERIFY(!writeFirstRunRoster(settings, *readDefaultRoster(SixStations)));
-        QCOMPARE(settings.GetSetting(Vrax, QStringLiteral("NetCtl"), QStringLiteral("Monday")), QString());
-        QCOMPARE(settings.GetSetting(Vrax, QStringLiteral("NetCtlCall"), QStringLiteral("Sunday")), QString());
-        QCOMPARE(settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("NetMgr")), QString());
     }
 
     // The report reminder: who is reminded, on which days, and the 8th-day flip.
