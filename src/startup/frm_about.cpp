@@ -1,5 +1,6 @@
 #include "frm_about.h"
 
+#include "centre_on_screen.h"
 #include "program_texts.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "frm_holiday.h"
 
-#include "program_texts.h"
+#include "centre_on_screen.h"
 
 #include <QLabel>
 #include <QPushButton>

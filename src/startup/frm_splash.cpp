@@ -61,8 +61,6 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
 }
 } // namespace
 
-void StartupServices::showDialogModally(QDialog& dialog) { dialog.exec(); }
-
 frmsplash::frmsplash(StartupServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_services(services)
 {
@@ -144,18 +142,19 @@ void frmsplash::Form_Load()
 {
     SettingsStore& settings = m_services.settings;
 
-    // 1-2: the fixed values and the screen.
+    // The screen, measured once for the run.
     const QSize screen = m_services.screen.size();
     m_values.ScreenHeight = screen.height();
     m_values.ScreenWidth = screen.width();
 
-    // 3: the daylight-saving notice comes before anything else is on screen.
+    // The daylight-saving notice comes before anything else is on screen.
     CheckCalendarNotices(settings, m_services.clock, m_values, [this](const HolidayNotice& notice) {
         frmHoliday holiday(m_services.screen);
         holiday.setNotice(notice.caption, notice.text);
         showModal(holiday);
     });
 
+    // From here on a failing step is skipped.
     skipOnFailure([&] {
         m_Label3->setText(ProgramTitle + QStringLiteral("\r\n") + AuthorCredit + QStringLiteral("\r\nRELEASED ")
                           + ReleaseMonthYear);

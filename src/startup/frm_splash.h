@@ -25,8 +25,8 @@ public:
     explicit frmsplash(StartupServices& services, QWidget* parent = nullptr);
     ~frmsplash() override;
 
-    // The load, steps 1 to 17; from step 4 on a failing step is skipped. The splash is on screen
-    // as soon as it shows today's net control, before the update check and the offers that follow.
+    // The load: after the screen and the calendar notices, a failing step is skipped. The splash is
+    // on screen as soon as it shows today's net control, before the update check and the offers.
     void Form_Load();
     // The start-up tick (Timer1, once).
     void Timer1_Timer();

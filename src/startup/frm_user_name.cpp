@@ -1,6 +1,6 @@
 #include "frm_user_name.h"
 
-#include "program_texts.h"
+#include "centre_on_screen.h"
 #include "settings_store.h"
 
 #include <QGridLayout>

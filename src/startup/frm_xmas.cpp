@@ -1,7 +1,7 @@
 #include "frm_xmas.h"
 
 #include "app_data_file.h"
-#include "program_texts.h"
+#include "centre_on_screen.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,11 +2,7 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace vrax {
-
-class ScreenInfo;
 
 // The net's name as the splash and the about window show it.
 inline const QString NetTitle = QStringLiteral("VELDORIA SECTION PHONE NET");
@@ -14,9 +10,5 @@ inline const QString NetTitle = QStringLiteral("VELDORIA SECTION PHONE NET");
 inline const QString ProgramTitle = QStringLiteral("THE VELDORIA SECTION PHONE NET CONTROL PROGRAM");
 inline const QString AuthorCredit = QStringLiteral("WRITTEN FOR THE NET BY ORVANE SOFTWARE");
 inline const QString ReleaseMonthYear = QStringLiteral("DECEMBER 2026");
-
-// Places a window in the middle of the screen: top = (screen height - height) / 2,
-// left = (screen width - width) / 2.
-void centreOnScreen(QWidget& window, const ScreenInfo& screen);
 
 } // namespace vrax

@@ -63,9 +63,17 @@ viewable_window() { # title
     if xwininfo -id "$window" | grep -q "Map State: IsViewable"; then echo "$window"; fi
   done
 }
+# The evening before a daylight-saving change the start shows its notice first: the operator's OK.
+confirm_daylight_saving_notice() {
+  local window
+  for window in $(viewable_window "DAYLIGHT SAVINGS TIME CHANGE"); do
+    xdotool windowfocus --sync "$window" key Return 2>/dev/null || true
+  done
+}
 wait_for_window() { # title seconds
   for _ in $(seq $(($2 * 5))); do
     [ -z "$(viewable_window "$1")" ] || return 0
+    confirm_daylight_saving_notice
     kill -0 "$pid" 2>/dev/null || { cat "$work/program.log"; fail "the program ended before \"$1\" was up"; }
     sleep 0.2
   done

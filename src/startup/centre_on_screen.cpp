@@ -1,4 +1,4 @@
-#include "program_texts.h"
+#include "centre_on_screen.h"
 
 #include "screen_info.h"
 
