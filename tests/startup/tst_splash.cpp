@@ -146,6 +146,25 @@ private slots:
         QCOMPARE(f.preambleFlagClears, 1);
     }
 
+    void instructionsRefreshedByTheUpdateCheckAreTheOnesShown()
+    {
+        StartFixture f;
+        f.ranBefore();
+        f.save(QStringLiteral("First"), QStringLiteral("Firstime"), QString());
+        f.tree.writeFile(f.appData(QStringLiteral("VraxInst.txt")), "OLD INSTRUCTIONS");
+        f.services.checkForUpdates = [&](StartupValues&) {
+            f.tree.writeFile(f.appData(QStringLiteral("VraxInst.txt")), "NEW INSTRUCTIONS");
+        };
+        QString shownText;
+        f.dialogs.script(QStringLiteral("frmInstr"), [&](QDialog& instr) {
+            shownText = instr.findChild<QTextEdit*>(QStringLiteral("txtInstr"))->toPlainText();
+        });
+        f.load().Timer1_Timer();
+        QCOMPARE(shownText, QStringLiteral("NEW INSTRUCTIONS"));
+        // Closed with its close box: printing is left as it was.
+        QCOMPARE(f.preambleFlagClears, 0);
+    }
+
     void laterRunGoesFromTheSplashToTheMainWindow()
     {
         StartFixture f;

@@ -41,6 +41,17 @@ private slots:
         QCOMPARE(windowsVersionName(platform, major, minor), name);
     }
 
+    void weekdayNumbersStartOnSunday()
+    {
+        const QStringList names{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+        for (int i = 0; i < 7; ++i) {
+            StartupValues values;
+            values.setWeekday(QDate(2026, 12, 13).addDays(i)); // a Sunday
+            QCOMPARE(values.TodayWeekday, i + 1);
+            QCOMPARE(values.TodayWeekdayName, names.at(i));
+        }
+    }
+
     void thisSystemIsUnknownAndHasNoPicture()
     {
         QCOMPARE(DetectWindowsVersion(), QStringLiteral("Unknown"));
