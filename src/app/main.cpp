@@ -8,10 +8,12 @@
 #include "main_window.h"
 #include "member_panel.h"
 #include "member_store.h"
+#include "presentation.h"
 #include "message_boxes.h"
 #include "screen_info.h"
 #include "settings_store.h"
 #include "sound_player.h"
+#include "standard_dialogs.h"
 #include "starter_tree.h"
 #include "startup_values.h"
 #include "volumes.h"
@@ -56,6 +58,8 @@ int main(int argc, char* argv[])
     vrax::MainWindow window(std::move(services), startup);
     mainWindow = &window;
     vrax::MemberPanel memberPanel(window);
+    vrax::QtStandardDialogs dialogs;
+    vrax::Presentation presentation(window, dialogs);
     messages.setParent(&window);
     window.Form_Load();
     window.show();

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QEvent;
-class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
-class QSpacerItem;
 
 namespace vrax {
 
@@ -51,10 +52,12 @@ private:
     enum class Layout { Normal, ChangeCall };
 
     void buildControls();
-    CaretLineEdit* addBox(QGridLayout* grid, int row, const QString& boxName, QLabel*& caption,
-                          const QString& captionName, const QString& captionText, int caretHeight);
+    CaretLineEdit* addBox(const QString& boxName, const QRect& boxPlace, QLabel*& caption,
+                          const QString& captionName, const QString& captionText, const QRect& captionPlace,
+                          int caretHeight);
     void showLayout(Layout layout);
-    void placeButtons();
+    void moveButtonsForChange();
+    void putButtonsBack();
     bool changeLayoutShown() const { return m_layout == Layout::ChangeCall; }
 
     void endPendingMode();
@@ -90,8 +93,14 @@ private:
     Layout m_layout = Layout::Normal;
     // The area file of the roster on which Edit or Change CallSign was chosen.
     QString m_modeFile;
-    // The top of the city box in the normal layout; a change of call places the buttons from it.
-    int m_cityTop = 0;
+    // Where a change of call took Save and Cancel from, and where it put them.
+    struct MovedButtons {
+        QPoint save;
+        QPoint cancel;
+        QPoint movedSave;
+        QPoint movedCancel;
+    };
+    std::optional<MovedButtons> m_movedButtons;
 
     CaretLineEdit* m_txtCall = nullptr;
     CaretLineEdit* m_txtName = nullptr;
@@ -108,7 +117,6 @@ private:
     QLabel* m_lblMode = nullptr;
     QPushButton* m_cmdSave = nullptr;
     QPushButton* m_cmdCancel = nullptr;
-    QSpacerItem* m_buttonRow = nullptr;
 };
 
 } // namespace vrax

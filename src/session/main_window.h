@@ -50,6 +50,15 @@ struct SessionServices {
     std::function<void()> openBackupWindow = {};
 };
 
+// Points of the main window's start and close steps where other parts of the program take
+// their turn (appearance, layout, printer font).
+enum class WindowStep {
+    Loading,             // first step of the start-up, before anything changes the controls
+    RestoringAppearance, // later starts only: the stored fonts and colours go on
+    Closing,             // window close with the net labels filled: save what outlives the run
+    Crashing,            // error handler, before the crash state: save what can be saved
+};
+
 // The main window of a net session: check-in box, counters, county list, members list,
 // non-listed stations, member panel frame, preamble. It owns the session state; the member
 // commands and other windows attach to its controls and menu commands.
@@ -58,6 +67,9 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow(SessionServices services, StartupValues startup, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The client area the controls' designed places and fonts are made for.
+    static constexpr QSize DesignedClientSize{1904, 976};
 
     // Runs the window's start-up once, before it is first shown.
     void Form_Load();
@@ -96,6 +108,9 @@ public:
     void cmdExit_Click();
     void mnuFileCrashRecovery_Click();
     void Form_Unload();
+
+signals:
+    void stepReached(vrax::WindowStep step);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

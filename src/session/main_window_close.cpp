@@ -70,6 +70,7 @@ void MainWindow::Form_Unload()
     m_unloaded = true;
     if (m_lblNetCtl->text().isEmpty() || m_lblNetMgr->text().isEmpty())
         return;
+    emit stepReached(WindowStep::Closing);
     SettingsStore& settings = m_services.settings;
     settings.SaveSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("Ding"),
                          m_mnuOptionsDisableDing->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
@@ -98,6 +99,7 @@ void MainWindow::Form_Unload()
 void MainWindow::ErrorHandler(const QString& description)
 {
     m_services.messages.inform(QString(), description, MessageIcon::Critical);
+    emit stepReached(WindowStep::Crashing);
     SettingsStore& settings = m_services.settings;
     const QString section = QStringLiteral("Settings");
     if (isMaximized()) {

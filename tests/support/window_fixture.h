@@ -35,6 +35,9 @@ struct WindowFixture {
     QMenu* poppedUp = nullptr;
     std::function<void(QMenu*)> onPopup;
     int backupWindowsOpened = 0;
+    // Runs between building the window and its start-up, where the composition root attaches
+    // the parts that take part in the start-up steps.
+    std::function<void(MainWindow&)> beforeLoad;
     std::unique_ptr<MainWindow> window;
 
     // Builds the window and runs its start-up. Area files should be written before.
@@ -49,6 +52,8 @@ struct WindowFixture {
                                  },
                                  [this] { ++backupWindowsOpened; }};
         window = std::make_unique<MainWindow>(std::move(services), startup);
+        if (beforeLoad)
+            beforeLoad(*window);
         window->Form_Load();
         window->show();
         return *window;
