@@ -110,7 +110,7 @@ void MainWindow::buildControls()
     m_lst1 = new CheckList(m_fraStations);
     m_lst1->setObjectName(QStringLiteral("lst1"));
     m_lst1->setGeometry(14, 24, 504, 566);
-    QFont fixed(QStringLiteral("Consolas"), 13);
+    QFont fixed(QStringLiteral("Consolas"), 13, QFont::Normal);
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
     m_lst1->setFont(fixed);

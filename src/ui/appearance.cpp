@@ -114,7 +114,10 @@ void setBackground(QWidget* widget, const QColor& color)
         return;
     }
     setColor(widget, QPalette::Window, color);
-    widget->setAutoFillBackground(true);
+    // A frame fills its own background; a caption lets its frame's show through, which the
+    // style draws a shade darker inside a frame than the window's colour itself.
+    if (qobject_cast<QGroupBox*>(widget))
+        widget->setAutoFillBackground(true);
 }
 
 template <typename Change> void changeFont(QWidget* widget, Change change)
