@@ -332,7 +332,8 @@ QFont Appearance::fontOf(const QString& name) const
     if (!widget)
         return {};
     QFont font = widget->font();
-    font.setPointSizeF(m_sizes.pointSize(*widget));
+    if (const double size = m_sizes.pointSize(*widget); size > 0)
+        font.setPointSizeF(size);
     return font;
 }
 

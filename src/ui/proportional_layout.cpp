@@ -18,6 +18,8 @@ namespace vrax {
 namespace {
 // Room left around the window on the screen for its title bar, frame and the desktop's panel.
 constexpr QSize ScreenMargins{16, 80};
+// Should the screen be measured wrong, the window still opens at a usable size.
+constexpr QSize SmallestStart{640, 480};
 
 // Room a button's frame and margins take beside its caption.
 constexpr int ButtonPadding = 16;
@@ -88,7 +90,7 @@ void ProportionalLayout::load()
     m_geometry.RecordControlGeometry(*client);
 
     const StartupValues& screen = m_window.startup();
-    m_window.resize(QSize(screen.ScreenWidth, screen.ScreenHeight).boundedTo(QSize(1 << 14, 1 << 14)) - ScreenMargins);
+    m_window.resize((QSize(screen.ScreenWidth, screen.ScreenHeight) - ScreenMargins).expandedTo(SmallestStart));
     settleClientArea(m_window);
     m_geometry.ScaleControls(*client, Qt::WindowNoState);
     wholePointFonts(*client);

@@ -2,7 +2,6 @@
 
 #include "main_window_layout.h"
 
-#include <QColor>
 #include <QObject>
 
 class QPushButton;

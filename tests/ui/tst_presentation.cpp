@@ -4,6 +4,8 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -427,6 +429,22 @@ private slots:
         QCOMPARE(look.f.programEnds, 1);
         QCOMPARE(look.f.messages.asked.last().text, QString("FONT LIST UNREADABLE"));
         QCOMPARE(look.stored("Crash", "Crash"), QString("True"));
+    }
+
+    void aChoiceThatCannotBeStoredIsToldAndStillShown()
+    {
+        LookFixture look;
+        look.open();
+        // A folder where the settings file belongs: no write can replace it.
+        const QString file = look.f.tree.dir.path() + "/settings/vrax.json";
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file));
+        look.dialogs.colors = {QColor(255, 255, 0)};
+        look.command("mnuFormatControlsBackgroundColor");
+        QVERIFY(look.f.label("lblStatus").startsWith("FORMAT NOT SAVED: "));
+        QVERIFY(look.f.sound.played.contains(look.f.tree.tree.notifySound()));
+        QCOMPARE(look.background("lst1"), QColor(255, 255, 0));
+        QCOMPARE(look.focused(), QString("txtChkin"));
     }
 
     void turningThePreambleOffRelaysTheMiddleColumn()
