@@ -50,13 +50,15 @@ struct SessionServices {
     std::function<void()> openBackupWindow = {};
 };
 
-// Points of the main window's start and close steps where other parts of the program take
-// their turn (appearance, layout, printer font).
-enum class WindowStep {
-    Loading,             // first step of the start-up, before anything changes the controls
-    RestoringAppearance, // later starts only: the stored fonts and colours go on
-    Closing,             // window close with the net labels filled: save what outlives the run
-    Crashing,            // error handler, before the crash state: save what can be saved
+// State of a subsystem that outlives the run in the settings (the printer font, for one): the
+// main window's start-up restores it, except on the first run, and the window's close and the
+// error handler store it.
+class KeptState {
+public:
+    enum class End { WindowClose, ErrorHandler };
+    virtual ~KeptState() = default;
+    virtual void restore() = 0;
+    virtual void store(End end) = 0;
 };
 
 // The main window of a net session: check-in box, counters, county list, members list,
@@ -73,9 +75,16 @@ public:
 
     // Runs the window's start-up once, before it is first shown.
     void Form_Load();
+    // Joins a subsystem's kept state to the start-up and close; call before Form_Load.
+    void addKeptState(KeptState& state) { m_keptStates.append(&state); }
 
     NetSession& session() { return m_session; }
     const StartupValues& startup() const { return m_startup; }
+    // The roster window's way in when it changes the session's net control or manager: the values
+    // behind the captions, and the identification reminder, which runs only for the operator who
+    // calls the net (stopping it also ends a reminder that is blinking).
+    StartupValues& startup() { return m_startup; }
+    void setIdReminderRunning(bool running);
     SessionServices& services() { return m_services; }
 
     // Helpers the member commands share with the session.
@@ -109,9 +118,6 @@ public:
     void mnuFileCrashRecovery_Click();
     void Form_Unload();
 
-signals:
-    void stepReached(vrax::WindowStep step);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -137,6 +143,7 @@ private:
     NetSession m_session;
     bool m_unloaded = false;
     bool m_closingForSession = false;
+    QList<KeptState*> m_keptStates;
 
     CaretLineEdit* m_txtChkin = nullptr;
     QLabel* m_lblStatus = nullptr;
@@ -161,7 +168,6 @@ private:
     IdReminder* m_idReminder = nullptr;
 
     QMenu* m_mnuEdit = nullptr;
-    QAction* m_mnuFilePrint = nullptr;
     QAction* m_mnuFileCrashRecovery = nullptr;
     QAction* m_mnuEditDelete = nullptr;
     QAction* m_mnuEditEdit = nullptr;

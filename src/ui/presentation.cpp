@@ -1,7 +1,5 @@
 #include "presentation.h"
 
-#include "main_window.h"
-
 #include <QMenuBar>
 
 #include <limits>
@@ -14,26 +12,19 @@ Presentation::Presentation(MainWindow& window, StandardDialogs& dialogs)
     , m_layout(window, m_geometry, m_appearance)
     , m_formatMenu(window, dialogs, m_appearance, [this] { m_layout.LayoutMainWindow(); })
 {
-    connect(&window, &MainWindow::stepReached, this, &Presentation::stepReached);
+    keepDesignedLook();
+    m_layout.load();
+    m_window.addKeptState(*this);
 }
 
-void Presentation::stepReached(WindowStep step)
+void Presentation::restore() { m_appearance.applyStored(); }
+
+void Presentation::store(End end)
 {
-    switch (step) {
-    case WindowStep::Loading:
-        keepDesignedLook();
-        m_layout.load();
-        break;
-    case WindowStep::RestoringAppearance:
-        m_appearance.applyStored();
-        break;
-    case WindowStep::Closing:
+    if (end == End::WindowClose)
         m_appearance.saveInUse();
-        break;
-    case WindowStep::Crashing:
+    else
         m_appearance.saveForErrorHandler();
-        break;
-    }
 }
 
 void Presentation::keepDesignedLook()

@@ -3,19 +3,21 @@
 #include "appearance.h"
 #include "control_geometry.h"
 #include "format_menu.h"
+#include "main_window.h"
 #include "proportional_layout.h"
 
 #include <QObject>
 
 namespace vrax {
 
-class MainWindow;
 class StandardDialogs;
-enum class WindowStep;
 
 // The look of the main window: the operator's fonts and colours with the Format menu, and the
-// layout in proportion to the window's size. Joins the window's start and close steps.
-class Presentation final : public QObject {
+// layout in proportion to the window's size. Made after everything that builds controls on
+// the window and before its start-up: it notes every control's designed place and font then,
+// and fits the window to the screen. The stored look goes on at every start but the first and
+// is saved at the window's close and by the error handler.
+class Presentation final : public QObject, public KeptState {
     Q_OBJECT
 public:
     Presentation(MainWindow& window, StandardDialogs& dialogs);
@@ -24,8 +26,10 @@ public:
     ProportionalLayout& layout() { return m_layout; }
     FormatMenu& formatMenu() { return m_formatMenu; }
 
+    void restore() override;
+    void store(End end) override;
+
 private:
-    void stepReached(WindowStep step);
     void keepDesignedLook();
 
     MainWindow& m_window;

@@ -20,7 +20,7 @@ class ProportionalLayout final : public QObject {
 public:
     ProportionalLayout(MainWindow& window, ControlGeometry& geometry, Appearance& appearance);
 
-    // At the start of the window's load: the window takes its start size for the screen, the
+    // Before the window's start-up: the window takes its start size for the screen, the
     // designed look is stretched to it and noted, and the window is laid out.
     void load();
     // Places every panel and control for the window as it is now, and redraws the lines.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "area_table.h"
+#include "deployment_data.h"
 #include "check_list.h"
 #include "fakes.h"
 #include "main_window.h"
@@ -23,7 +24,7 @@ namespace vrax::test {
 struct WindowFixture {
     TempTree tree;
     SettingsStore settings{tree.dir.path() + QStringLiteral("/settings")};
-    AreaTable areas = AreaTable::deployment();
+    AreaTable areas = AreaTable::deployment(DeploymentData::forProgram());
     FakeClock clock;
     MemberStore store{clock};
     FakeMessageBoxes messages;
@@ -35,8 +36,7 @@ struct WindowFixture {
     QMenu* poppedUp = nullptr;
     std::function<void(QMenu*)> onPopup;
     int backupWindowsOpened = 0;
-    // Runs between building the window and its start-up, where the composition root attaches
-    // the parts that take part in the start-up steps.
+    // Attaches subsystems to a new window before its start-up runs.
     std::function<void(MainWindow&)> beforeLoad;
     std::unique_ptr<MainWindow> window;
 
