@@ -34,7 +34,6 @@ public:
 
     // The size a control's font has at the window's present size.
     double shownPointSize(const QWidget& control) const;
-    QSizeF recordedClientSize() const { return m_client; }
 
 private:
     struct Entry {

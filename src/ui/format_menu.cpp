@@ -88,6 +88,7 @@ void FormatMenu::mnuFormatControlsFont_Click()
         storeFont("Screen", *chooseFont(start, false), start);
         m_appearance.ApplyControlsFont();
     } catch (const std::exception&) {
+        m_appearance.FontDialogUsed = false;
         m_window.focusCheckinBox();
     }
     reportUnsaved();

@@ -24,7 +24,6 @@ public:
 
     Appearance& appearance() { return m_appearance; }
     ProportionalLayout& layout() { return m_layout; }
-    FormatMenu& formatMenu() { return m_formatMenu; }
 
     void restore() override;
     void store(End end) override;

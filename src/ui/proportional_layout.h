@@ -29,8 +29,6 @@ public:
     // The size of a pixel in twips, across and down.
     double twipsPerPixelX() const;
     double twipsPerPixelY() const;
-    // The lines last drawn, in twips.
-    const QList<LayoutLine>& lines() const { return m_layout.lines; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
