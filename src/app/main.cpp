@@ -3,6 +3,7 @@
 #include "area_table.h"
 #include "clock.h"
 #include "deployment_data.h"
+#include "find_member.h"
 #include "folder_tree.h"
 #include "frm_process_data_files.h"
 #include "keyboard_locks.h"
@@ -10,10 +11,12 @@
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
+#include "net_log.h"
 #include "program_icon.h"
 #include "screen_info.h"
 #include "settings_store.h"
 #include "sound_player.h"
+#include "standard_dialogs.h"
 #include "starter_tree.h"
 #include "startup_values.h"
 #include "volumes.h"
@@ -85,8 +88,13 @@ int main(int argc, char* argv[])
     vrax::MainWindow window(std::move(services), startup);
     mainWindow = &window;
     vrax::MemberPanel memberPanel(window);
+    vrax::QtStandardDialogs dialogs;
+    vrax::NetLog netLog(window, dialogs, vrax::NetLog::defaultFolder());
+    vrax::FindMember findMember(window);
     messages.setParent(&window);
     window.Form_Load();
     window.show();
+    // Until the start-up sequence hands over to the main window, the restore is offered here.
+    netLog.offerRestore();
     return app.exec();
 }
