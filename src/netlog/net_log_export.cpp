@@ -147,9 +147,12 @@ QByteArray netLogCsv(const NetLogSummary& log)
 
 std::optional<double> parseFrequency(const QString& text)
 {
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double mhz = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !(mhz >= 0.1 && mhz <= 300000.0))
+    const double mhz = c.toDouble(text.trimmed(), &ok);
+    // From the 160 m band to the 23 cm band: a net frequency typed in kHz lies far above.
+    if (!ok || !(mhz >= 1.8 && mhz <= 1300.0))
         return std::nullopt;
     return mhz;
 }

@@ -56,7 +56,7 @@ struct AdifStation {
 // The net frequency most section phone nets meet on: 75 metres.
 inline const QString DefaultNetFrequency = QStringLiteral("3.860");
 
-// A frequency typed in MHz ("3.860", "146.94"), or nothing when it is not one.
+// A frequency typed in MHz ("3.860", "146.94") from 1.8 to 1300, or nothing when it is not one.
 std::optional<double> parseFrequency(const QString& text);
 // The ADIF band of a frequency ("80m"), or "" outside the amateur bands.
 QString adifBand(double frequencyMHz);
