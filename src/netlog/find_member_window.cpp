@@ -39,8 +39,8 @@ FindMemberWindow::FindMemberWindow(const AreaTable& areas, QString dataPath, QWi
     m_lstFound->setRootIsDecorated(false);
     m_lstFound->setUniformRowHeights(true);
     m_lstFound->setAllColumnsShowFocus(true);
-    m_lstFound->header()->setStretchLastSection(false);
     m_lstFound->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_lstFound->header()->setSectionResizeMode(4, QHeaderView::Stretch);
     m_lstFound->installEventFilter(this);
     layout->addWidget(m_lstFound, 1);
 

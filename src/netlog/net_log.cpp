@@ -1,6 +1,7 @@
 #include "net_log.h"
 
 #include "clock.h"
+#include "keyboard_locks.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "net_log_export.h"
@@ -213,7 +214,14 @@ void NetLog::mnuFileExportNetLog_Click()
     connect(m_exportWindow, &NetLogExportWindow::exported, this, [this](const QString& path) {
         m_window.setStatus(QStringLiteral("NET LOG WRITTEN TO ") + QDir::toNativeSeparators(path));
     });
-    connect(m_exportWindow, &QDialog::finished, this, [this] { m_window.focusCheckinBox(); });
+    // A file name is typed as it is meant: Caps Lock, which the net keeps on, is off meanwhile.
+    KeyboardLocks& locks = m_window.services().locks;
+    const bool capsLock = locks.isOn(LockKey::CapsLock);
+    SetCapsLock(locks, false);
+    connect(m_exportWindow, &QDialog::finished, this, [this, capsLock] {
+        SetCapsLock(m_window.services().locks, capsLock);
+        m_window.focusCheckinBox();
+    });
     m_exportWindow->open();
 }
 

@@ -119,6 +119,8 @@ QString NetLogExportWindow::chooseFile(const NetLogSummary& log)
     QString folder = setting(m_services.settings, "Folder");
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     const QString proposed = QDir(folder).filePath(QStringLiteral("VRAX net ") + log.start.toString(QStringLiteral("yyyy-MM-dd"))
                                                    + suffix);
     const QString filter = adifChosen() ? QStringLiteral("ADIF files (*.adi *.adif)") : QStringLiteral("CSV files (*.csv)");

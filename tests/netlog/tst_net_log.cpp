@@ -412,6 +412,7 @@ private slots:
         n.f.action("mnuFileExportNetLog")->trigger();
         auto* window = n.f.window->findChild<NetLogExportWindow*>("frmExportNetLog");
         QVERIFY(window && window->isVisible());
+        QVERIFY(!n.f.locks.caps); // file names are typed as meant
         auto* sessions = window->findChild<QComboBox*>("cboSession");
         QCOMPARE(sessions->count(), 1);
         QCOMPARE(sessions->currentText(), QString("THIS SESSION, SINCE 7:01 PM, 3 CHECK-INS"));
@@ -434,6 +435,7 @@ private slots:
         QCOMPARE(n.f.label("lblStatus"), "NET LOG WRITTEN TO " + QDir::toNativeSeparators(path + ".csv"));
         QCOMPARE(n.f.settings.GetSetting("VRAX", "NetLog", "Folder"), n.f.tree.dir.path() + "/export");
         QTRY_VERIFY(!n.f.window->findChild<NetLogExportWindow*>()); // closed and gone
+        QVERIFY(n.f.locks.caps); // on again for the net
     }
 
     void theLastFinishedSessionIsExportedAsAdif()
