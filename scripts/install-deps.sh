@@ -5,7 +5,9 @@ packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qtkey
           libsodium-dev libx11-dev libxtst-dev libbenchmark-dev fonts-dejavu-core
           # the install check and the Debian package: desktop entry and metainfo validators, an X
           # server and window lister, dpkg-shlibdeps, file and strings
-          desktop-file-utils appstream xvfb x11-utils dpkg-dev file binutils)
+          desktop-file-utils appstream xvfb x11-utils dpkg-dev file binutils
+          # the PDF tests read the text back: pdftotext, pdfinfo, pdffonts
+          poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,20 +1,31 @@
 // The composition root: builds the real services and shows the main window.
 
 #include "area_table.h"
+#include "callbook_lookup.h"
 #include "clock.h"
 #include "deployment_data.h"
 #include "find_member.h"
 #include "folder_tree.h"
+#include "frm_qrz.h"
 #include "frm_process_data_files.h"
+#include "http_client.h"
 #include "keyboard_locks.h"
+#include "keyring.h"
 #include "main_window.h"
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
 #include "net_log.h"
+#include "print_commands.h"
 #include "program_icon.h"
+#include "qrz_credentials.h"
+#include "qt_printer.h"
+#include "report_commands.h"
+#include "roster_editor.h"
 #include "screen_info.h"
+#include "server_addresses.h"
 #include "settings_store.h"
+#include "shell.h"
 #include "sound_player.h"
 #include "standard_dialogs.h"
 #include "starter_tree.h"
@@ -23,7 +34,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPrinterInfo>
 
 #include <cstdlib>
 #include <exception>
@@ -73,9 +83,20 @@ int main(int argc, char* argv[])
     vrax::QtSoundPlayer sound;
     vrax::SystemKeyboardLocks locks;
     const vrax::QtScreenInfo screen;
+    // One HTTP client for every caller: roster, callbook and update checker.
+    vrax::QtHttpClient http;
+    vrax::DesktopShell shell;
+    const vrax::ServerAddresses servers =
+        vrax::loadServerAddresses(deployment.path(QStringLiteral("servers.conf")), settings);
+
+    vrax::QtKeychainKeyring keyring(QStringLiteral("vrax-net-control"));
+    vrax::QrzCredentials qrzCredentials(settings, keyring, messages);
+    qrzCredentials.moveClearPassword();
+    vrax::QrzLoginWindow qrzLoginWindow(settings, qrzCredentials, locks, screen);
+    vrax::QtPrinter printer;
+    vrax::QtStandardDialogs dialogs;
 
     vrax::StartupValues startup = vrax::StartupValues::fromSettings(settings, clock, screen);
-    startup.PrinterCount = int(QPrinterInfo::availablePrinterNames().size());
 
     const vrax::MountedVolumes volumes;
     QWidget* mainWindow = nullptr;
@@ -88,7 +109,10 @@ int main(int argc, char* argv[])
     vrax::MainWindow window(std::move(services), startup);
     mainWindow = &window;
     vrax::MemberPanel memberPanel(window);
-    vrax::QtStandardDialogs dialogs;
+    vrax::RosterEditor roster(window, http, {servers.updateFile(QStringLiteral("files/encdb.txt"))});
+    vrax::CallbookLookup callbook(window, memberPanel, {http, qrzCredentials, qrzLoginWindow, shell, servers});
+    vrax::PrintCommands printCommands(window, printer, dialogs);
+    vrax::ReportCommands reportCommands(window, printer, dialogs);
     vrax::NetLog netLog(window, dialogs, vrax::NetLog::defaultFolder());
     vrax::FindMember findMember(window);
     messages.setParent(&window);

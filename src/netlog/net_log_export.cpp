@@ -174,7 +174,7 @@ QString adifBand(double mhz)
     return {};
 }
 
-QString stateCode(const QString& areaName)
+QString areaStateCode(const QString& areaName)
 {
     static const QHash<QString, QString> codes = {
         {QStringLiteral("ALABAMA"), QStringLiteral("AL")},        {QStringLiteral("ALASKA"), QStringLiteral("AK")},
@@ -225,7 +225,7 @@ QByteArray netLogAdif(const NetLogSummary& log, const AdifStation& station)
         const QDateTime utc = checkin.at.toUTC();
         const auto [city, cityState] = cityAndState(checkin.city);
         const QString county = printable(checkin.county);
-        const QString areaState = stateCode(county);
+        const QString areaState = areaStateCode(county);
         // A member's county is a home county or, for a station from elsewhere, its state.
         const bool homeCounty = !county.isEmpty() && areaState.isEmpty();
         QString state = areaState;

@@ -61,7 +61,7 @@ std::optional<double> parseFrequency(const QString& text);
 // The ADIF band of a frequency ("80m"), or "" outside the amateur bands.
 QString adifBand(double frequencyMHz);
 // The two-letter code of a state area ("TEXAS" -> "TX", "WASHINGTON DC" -> "DC"), or "".
-QString stateCode(const QString& areaName);
+QString areaStateCode(const QString& areaName);
 
 // ADIF 3 (.adi): a header and one record per check-in with CALL, QSO_DATE and TIME_ON in UTC,
 // BAND, FREQ, MODE (SSB below 30 MHz, with its sideband; FM above), NAME, QTH, CNTY and STATE

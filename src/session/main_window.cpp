@@ -210,8 +210,7 @@ void MainWindow::buildMenus()
                                        QKeySequence(QStringLiteral("Ctrl+R")));
     QMenu* mnuPrint = mnuFile->addMenu(QStringLiteral("&Print..."));
     mnuPrint->setObjectName(QStringLiteral("mnuFilePrintMenu"));
-    m_mnuFilePrint = mnuPrint->menuAction();
-    m_mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
+    mnuPrint->menuAction()->setObjectName(QStringLiteral("mnuFilePrint"));
     addAction(mnuPrint, QStringLiteral("mnuFilePrintPageSetup"), QStringLiteral("&Page Setup"), QKeySequence(QStringLiteral("Ctrl+P")));
     addAction(mnuPrint, QStringLiteral("mnuFilePrintFont"), QStringLiteral("&Font"));
     addAction(mnuPrint, QStringLiteral("mnuFilePrintInstructions"), QStringLiteral("&Instructions"), QKeySequence(QStringLiteral("Ctrl+I")));
@@ -305,11 +304,11 @@ void MainWindow::Form_Load()
 
         const bool firstRun = settings.GetSetting(Vrax, QStringLiteral("First"), QStringLiteral("Firstime")).isEmpty();
         if (!firstRun) {
-            m_session.MonthSessions = qint16(counterValue(settings.GetSetting(Vrax, QStringLiteral("Report"), QStringLiteral("Sessions"))));
-            m_session.MonthCheckins = qint16(counterValue(settings.GetSetting(Vrax, QStringLiteral("Report"), QStringLiteral("Checkins"))));
-            m_session.MonthTraffic = qint16(counterValue(settings.GetSetting(Vrax, QStringLiteral("Report"), QStringLiteral("Traffic"))));
-            if (m_startup.PrinterCount < 1)
-                m_mnuFilePrint->setEnabled(false);
+            const QString refused = m_session.month.load(settings);
+            if (!refused.isEmpty())
+                m_services.messages.inform(QString(), refused, MessageIcon::Exclamation);
+            for (KeptState* kept : m_keptStates)
+                kept->restore();
             loadOptions();
             m_mnuFileCrashRecovery->setEnabled(
                 settings.GetSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Crash")) == QLatin1String("True"));
@@ -335,7 +334,11 @@ void MainWindow::Form_Load()
         if (m_startup.TodayNetControlCall == userCall && m_startup.TodayNetControlName == userName)
             m_idReminder->start();
 
-        m_session.ReportMonth = QLocale(QLocale::English).monthName(m_services.clock.today().month(), QLocale::LongFormat);
+        const QDate today = m_services.clock.today();
+        m_session.month.ReportMonth = QLocale(QLocale::English).monthName(today.month(), QLocale::LongFormat);
+        // The start-up sequence may have set the year already, as it does on every start.
+        if (m_session.month.ReportYear.isEmpty())
+            m_session.month.ReportYear = QString::number(today.year());
         loadPreamble();
 
         m_lstCounties->setCurrentRow(0);
@@ -440,6 +443,14 @@ void MainWindow::toggleOption(QAction* item, const QString& key)
     m_services.settings.SaveSetting(Vrax, QStringLiteral("Options"), key,
                                     item->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
     focusCheckinBox();
+}
+
+void MainWindow::setIdReminderRunning(bool running)
+{
+    if (running)
+        m_idReminder->start();
+    else
+        m_idReminder->stop();
 }
 
 void MainWindow::Change_Caret()

@@ -51,6 +51,17 @@ struct SessionServices {
     std::function<void()> openBackupWindow = {};
 };
 
+// State of a subsystem that outlives the run in the settings (the printer font, for one): the
+// main window's start-up restores it, except on the first run, and the window's close and the
+// error handler store it.
+class KeptState {
+public:
+    enum class End { WindowClose, ErrorHandler };
+    virtual ~KeptState() = default;
+    virtual void restore() = 0;
+    virtual void store(End end) = 0;
+};
+
 // The main window of a net session: check-in box, counters, county list, members list,
 // non-listed stations, member panel frame, preamble. It owns the session state; the member
 // commands and other windows attach to its controls and menu commands.
@@ -62,9 +73,16 @@ public:
 
     // Runs the window's start-up once, before it is first shown.
     void Form_Load();
+    // Joins a subsystem's kept state to the start-up and close; call before Form_Load.
+    void addKeptState(KeptState& state) { m_keptStates.append(&state); }
 
     NetSession& session() { return m_session; }
     const StartupValues& startup() const { return m_startup; }
+    // The roster window's way in when it changes the session's net control or manager: the values
+    // behind the captions, and the identification reminder, which runs only for the operator who
+    // calls the net (stopping it also ends a reminder that is blinking).
+    StartupValues& startup() { return m_startup; }
+    void setIdReminderRunning(bool running);
     SessionServices& services() { return m_services; }
 
     // Helpers the member commands share with the session.
@@ -133,6 +151,7 @@ private:
     NetSession m_session;
     bool m_unloaded = false;
     bool m_closingForSession = false;
+    QList<KeptState*> m_keptStates;
 
     CaretLineEdit* m_txtChkin = nullptr;
     QLabel* m_lblStatus = nullptr;
@@ -157,7 +176,6 @@ private:
     IdReminder* m_idReminder = nullptr;
 
     QMenu* m_mnuEdit = nullptr;
-    QAction* m_mnuFilePrint = nullptr;
     QAction* m_mnuFileCrashRecovery = nullptr;
     QAction* m_mnuEditDelete = nullptr;
     QAction* m_mnuEditEdit = nullptr;

@@ -319,10 +319,10 @@ private slots:
 
     void stateCodes()
     {
-        QCOMPARE(stateCode("TEXAS"), QString("TX"));
-        QCOMPARE(stateCode("WASHINGTON DC"), QString("DC"));
-        QCOMPARE(stateCode("NEW YORK"), QString("NY"));
-        QCOMPARE(stateCode("ALDERMERE"), QString());
+        QCOMPARE(areaStateCode("TEXAS"), QString("TX"));
+        QCOMPARE(areaStateCode("WASHINGTON DC"), QString("DC"));
+        QCOMPARE(areaStateCode("NEW YORK"), QString("NY"));
+        QCOMPARE(areaStateCode("ALDERMERE"), QString());
     }
 
     void anEmptySessionGivesOnlyTheFrame()

@@ -100,7 +100,6 @@ private slots:
         QVERIFY(later.action("mnuOptionsDisableDing")->isChecked());
         QCOMPARE(later.settings.GetSetting("VRAX", "Settings", "Top", "gone"), QString("gone"));
         QCOMPARE(later.settings.GetSetting("VRAX", "Settings", "Width", "gone"), QString("gone"));
-        QVERIFY(!later.action("mnuFilePrint")->isEnabled()); // no printer
         QCOMPARE(later.settings.GetSetting("VRAX", "Form", "Font"), QString());
     }
 
