@@ -104,6 +104,8 @@ int main(int argc, char* argv[])
                                    [] { std::_Exit(EXIT_FAILURE); }};
     services.openBackupWindow = [&] {
         vrax::frmProcessDataFiles backup(areas, folders, messages, screen, volumes, mainWindow);
+        backup.useKeyboardLocks(locks);
+        backup.offerFolderChooser(dialogs, settings);
         backup.exec();
     };
     vrax::MainWindow window(std::move(services), startup);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSignalBlocker>
 
 namespace vrax {
 
@@ -59,7 +60,10 @@ void FindMember::showMember(const MemberHit& hit)
         m_window.focusCheckinBox();
         return;
     }
-    counties->setCurrentItem(entries.first());
+    {
+        const QSignalBlocker once(counties); // the handling runs here, not also on the change
+        counties->setCurrentItem(entries.first());
+    }
     counties->scrollToItem(entries.first());
     m_window.lstCounties_Click();
 

@@ -16,6 +16,8 @@ struct Question {
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     Answer defaultButton = Answer::Ok;
+    // Longer text the box keeps folded away until the operator opens it; "" for none.
+    QString details = {};
 };
 
 // Modal message boxes and questions; tests script the answers.

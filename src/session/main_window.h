@@ -4,12 +4,14 @@
 #include "session_event.h"
 #include "startup_values.h"
 
+#include <QEvent>
 #include <QMainWindow>
 
 #include <functional>
 
 class QAction;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -135,13 +137,18 @@ private:
     void buildMenus();
     QAction* addAction(QMenu* menu, const QString& objectName, const QString& caption,
                        const QKeySequence& shortcut = {});
-    void addCountyIfPopulated(int areaIndex);
+    void wireCountyList();
+    void countyMouseEvent(QEvent::Type type);
+    bool isMenuShortcut(const QKeyEvent* key) const;
+    // The area's problem for the status line, or "".
+    QString addCountyIfPopulated(int areaIndex);
     void setDatabaseTitle();
     void loadOptions();
     void loadPreamble();
     void toggleOption(QAction* item, const QString& key);
     void showRoster(const QString& areaName);
     void showCheckinView(const QString& phase);
+    void checkInFromRoster(int row, const QString& call, int target);
     void noteWeekdayMark(QLatin1String status);
     int trafficCount() const;
     void setTrafficCount(int count);
@@ -152,6 +159,9 @@ private:
     bool m_unloaded = false;
     bool m_closingForSession = false;
     QList<KeptState*> m_keptStates;
+    // A mouse button is down on the county list; the row whose handling ran last.
+    bool m_countyPressed = false;
+    int m_countyShownRow = -1;
 
     CaretLineEdit* m_txtChkin = nullptr;
     QLabel* m_lblStatus = nullptr;

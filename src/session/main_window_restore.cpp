@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 namespace vrax {
 
@@ -31,7 +32,10 @@ void MainWindow::restoreSession(const SessionSnapshot& snapshot)
 
     // The view of the time; an area that is no longer listed gives the early check-ins.
     const QList<QListWidgetItem*> shown = m_lstCounties->findItems(snapshot.view, Qt::MatchExactly);
-    m_lstCounties->setCurrentItem(shown.isEmpty() ? m_lstCounties->item(0) : shown.first());
+    {
+        const QSignalBlocker once(m_lstCounties); // the handling runs here, not also on the change
+        m_lstCounties->setCurrentItem(shown.isEmpty() ? m_lstCounties->item(0) : shown.first());
+    }
     lstCounties_Click();
     if (m_session.CheckinMode) {
         for (const QString& line : snapshot.checkinLines)
