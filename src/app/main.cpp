@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "deferred_services.h"
 #include "deployment_data.h"
+#include "find_member.h"
 #include "folder_tree.h"
 #include "frm_process_data_files.h"
 #include "frm_qrz.h"
@@ -18,6 +19,8 @@
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
+#include "net_log.h"
+#include "presentation.h"
 #include "print_commands.h"
 #include "program_icon.h"
 #include "program_lock.h"
@@ -141,11 +144,17 @@ int main(int argc, char* argv[])
     vrax::CallbookLookup callbook(window, memberPanel, {http, qrzCredentials, qrzLoginWindow, shell, servers});
     vrax::PrintCommands printCommands(window, printer, dialogs);
     vrax::ReportCommands reportCommands(window, printer, dialogs);
+    vrax::NetLog netLog(window, dialogs, vrax::NetLog::defaultFolder());
+    vrax::FindMember findMember(window);
     vrax::HelpWindows help(window, [&] { printCommands.setPrintPreambleFlag(false); });
+    // Last: it notes the place and font of every control the window and its parts have built.
+    vrax::Presentation presentation(window, dialogs);
     messages.setParent(&window);
     window.Form_Load();
     window.show();
     splash.close();
     QApplication::setQuitOnLastWindowClosed(true);
+    // With the main window on screen: the check-ins of a session that ended without its close.
+    netLog.offerRestore();
     return app.exec();
 }

@@ -50,7 +50,9 @@ void MainWindow::noteWeekdayMark(QLatin1String status)
     m_lblStatus->setText(mark);
     const bool longText = mark.startsWith(QLatin1String("WED")) || mark.startsWith(QLatin1String("THU"))
                           || mark.startsWith(QLatin1String("SAT"));
-    if (longText && m_startup.ScreenWidth < 1366) {
+    // A smaller font for the long texts on a narrow screen; one already smaller, in a window
+    // scaled to its screen, stays as it is.
+    if (longText && m_startup.ScreenWidth < 1366 && m_lblStatus->font().pointSizeF() > 14) {
         QFont font = m_lblStatus->font();
         font.setPointSize(14);
         m_lblStatus->setFont(font);
@@ -83,6 +85,7 @@ void MainWindow::txtChkin_Enter()
         m_lstEarly->addItem(call);
         setStatus(call + QStringLiteral(" NOT FOUND"));
         m_services.sound.play(m_services.folders.tadaSound());
+        noteSessionEvent({.kind = SessionEvent::Kind::NonListed, .call = call});
     } else {
         const QString areaName = m_services.areas.AreaNames(found.match->areaIndex);
         m_session.lastAreaHandled = areaName;
@@ -97,9 +100,12 @@ void MainWindow::txtChkin_Enter()
                 break;
             case CheckedInCalls::TypedOutcome::Recorded: {
                 const MemberRecord member = m_services.store.RecordBuffer();
+                const QString line = CheckinLine(call, member.Name, member.County, member.City);
                 setCheckinCount(checkinCount() + 1);
                 setStatus(call + QStringLiteral(" CHECKED IN"));
-                m_lst1->addLine(CheckinLine(call, member.Name, member.County, member.City), true);
+                m_lst1->addLine(line, true);
+                noteSessionEvent({.kind = SessionEvent::Kind::CheckedInTyped, .call = call, .name = member.Name,
+                                  .county = member.County, .city = member.City, .text = line});
                 try {
                     m_services.store.StampLastDate(m_services.store.CurrentAreaFile(), found.match->slot,
                                                    shortDateText(m_services.clock.today()));
@@ -134,6 +140,8 @@ void MainWindow::lstCounties_Click()
         showCheckinView(phase);
     else if (!text.isEmpty())
         showRoster(text);
+    if (!text.isEmpty())
+        noteSessionEvent({.kind = SessionEvent::Kind::ViewShown, .text = text});
 }
 
 void MainWindow::showCheckinView(const QString& phase)
@@ -207,6 +215,7 @@ void MainWindow::lst1_Click(int row)
                     m_session.DeleteCheckinPending = false;
                     m_lst1->setTicked(row, false);
                     setStatus(call + QStringLiteral(" is NOT checked in"));
+                    noteSessionEvent({.kind = SessionEvent::Kind::CheckinTakenBack, .call = call});
                 }
                 return;
             }
@@ -255,6 +264,9 @@ void MainWindow::checkInFromRoster(int row, const QString& call, int target)
     setCheckinCount(checkinCount() + 1);
     m_lst1->setTicked(row, true);
     setStatus(call + QStringLiteral(" CHECKED IN"));
+    const MemberRecord& member = store.RecordBuffer(); // the slot the scan stopped at
+    noteSessionEvent({.kind = SessionEvent::Kind::CheckedInClicked, .call = call, .slot = target, .name = member.Name,
+                      .county = member.County, .city = member.City});
     try {
         store.StampLastDate(path, slot, paddedDateText(m_services.clock.today()));
     } catch (const StoreError& error) {
@@ -292,6 +304,8 @@ void MainWindow::lblTraffic_MouseDown(Qt::MouseButton button)
         setTrafficCount(qMax(0, traffic - 1));
     else
         setTrafficCount(qMin(32767, traffic + 1)); // the month totals hold 16-bit values
+    if (trafficCount() != traffic)
+        noteSessionEvent({.kind = trafficCount() > traffic ? SessionEvent::Kind::TrafficUp : SessionEvent::Kind::TrafficDown});
 }
 
 void MainWindow::mnuEditDeleteCheckin_Click()
@@ -310,6 +324,7 @@ void MainWindow::mnuEditDeleteCheckin_Click()
             setCheckinCount(checkinCount() - 1);
             setStatus(call + QStringLiteral(" REMOVED"));
             delete m_lst1->takeItem(row);
+            noteSessionEvent({.kind = SessionEvent::Kind::CheckinTakenBack, .call = call, .text = line});
         } else {
             setStatus(call + QStringLiteral(" is NOT checked in"));
             NotifySound();
@@ -333,7 +348,10 @@ void MainWindow::mnuEditDeleteCheckin_Click()
 
 void MainWindow::cmdClear_Click()
 {
+    const bool listed = m_lstEarly->count() > 0;
     m_lstEarly->clear();
+    if (listed)
+        noteSessionEvent({.kind = SessionEvent::Kind::NonListedCleared});
     focusCheckinBox();
 }
 
@@ -344,6 +362,11 @@ bool MainWindow::checkInAddedMember(const QString& call, const QString& line)
     setCheckinCount(checkinCount() + 1);
     setStatus(call + QStringLiteral(" CHECKED IN"));
     m_lst1->addLine(line, true);
+    // The store's buffer holds the member just added.
+    const MemberRecord& member = m_services.store.RecordBuffer();
+    const bool fields = member.Call == call;
+    noteSessionEvent({.kind = SessionEvent::Kind::CheckedInAdded, .call = call, .name = fields ? member.Name : QString(),
+                      .county = fields ? member.County : QString(), .city = fields ? member.City : QString(), .text = line});
     return true;
 }
 

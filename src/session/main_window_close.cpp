@@ -55,6 +55,7 @@ void MainWindow::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    noteSessionEvent({.kind = SessionEvent::Kind::SessionEnded});
     if (m_lblNetCtl->text().isEmpty() || m_lblNetMgr->text().isEmpty())
         return;
     SettingsStore& settings = m_services.settings;
@@ -119,6 +120,7 @@ void MainWindow::mnuFileCrashRecovery_Click()
     m_lblChkins->setText(settings.GetSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Checkins")));
     m_lblTraffic->setText(settings.GetSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Traffic")));
     settings.SaveSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Crash"), QStringLiteral("False"));
+    noteSessionEvent({.kind = SessionEvent::Kind::CountsRecovered});
 }
 
 } // namespace vrax
