@@ -80,26 +80,31 @@ void frmsplash::buildControls()
 {
     m_Image1 = new QLabel(this);
     m_Image1->setObjectName(QStringLiteral("Image1"));
-    m_Image1->setAlignment(Qt::AlignCenter);
+    m_Image1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     // An uncompressed picture: it is on screen sooner than a compressed one.
     m_Image1->setPixmap(QPixmap(m_services.deployment.path(QStringLiteral("splash.bmp"))));
-    // A smaller splash (the 1024 x 768 rule) shows the middle of the picture.
+    // A smaller splash (the 1024 x 768 rule) shows the middle and foot of the picture; room to
+    // spare above it takes the colour of its night sky.
     m_Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_Image1->setAutoFillBackground(true);
+    QPalette sky = m_Image1->palette();
+    sky.setColor(QPalette::Window, QColor(0x0d, 0x1b, 0x3d));
+    m_Image1->setPalette(sky);
     m_WinLogo = new QLabel(this);
     m_WinLogo->setObjectName(QStringLiteral("WinLogo"));
 
     auto* label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("VELDORIA SECTION PHONE  NET"), 1.7);
-    auto* label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" VERSION 1.1"), 1.1);
-    auto* lblBuild = makeLabel(this, QStringLiteral("lblBuild"), QStringLiteral("BUILD 12.8"), 1.1);
+    auto* label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" VERSION 1.1"), 1.2);
+    auto* lblBuild = makeLabel(this, QStringLiteral("lblBuild"), QStringLiteral("BUILD 12.8"), 1.2);
     auto* label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("TODAY'S NET "), 1.2);
     auto* label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("CONTROL IS"), 1.2);
-    m_lblNetCtlName = makeLabel(this, QStringLiteral("lblNetCtlName"), QString(), 1.5);
-    m_lblNetCtlCall = makeLabel(this, QStringLiteral("lblNetCtlCall"), QString(), 1.5);
+    m_lblNetCtlName = makeLabel(this, QStringLiteral("lblNetCtlName"), QString(), 1.2);
+    m_lblNetCtlCall = makeLabel(this, QStringLiteral("lblNetCtlCall"), QString(), 1.2);
     m_lblGM = makeLabel(this, QStringLiteral("lblGM"), QStringLiteral("GOOD EVENING"), 1.2);
     m_lblGM->hide();
     m_lblName = makeLabel(this, QStringLiteral("lblName"), QString(), 1.2);
     m_lblName->hide();
-    m_Label3 = makeLabel(this, QStringLiteral("Label3"), QString(), 0.9, false);
+    m_Label3 = makeLabel(this, QStringLiteral("Label3"), QString(), 1.0, false);
     m_Label3->setAlignment(Qt::AlignCenter);
     for (QLabel* navy : {label1, m_lblNetCtlName, m_lblNetCtlCall}) {
         QPalette palette = navy->palette();
