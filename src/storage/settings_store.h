@@ -1,17 +1,35 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace vrax {
 
 // The application name under which nearly every setting of the program is kept.
 inline const QString Vrax = QStringLiteral("VRAX");
 
+struct SettingValue {
+    QString section;
+    QString key;
+    QString value;
+};
+
 // Per-user text values addressed by application, section and key. Names match without regard
 // to case ("FGcolor" and "FGColor" are one key). Every change is written to disk before the call
 // returns, so a crash state or a month total survives an abrupt end of the program.
+//
+// A write that fails changes nothing: the call returns false, the values read afterwards are the
+// ones on disk, and lastWriteError() / notSavedText() say why in plain words. Callers whose save
+// matters to the operator (month totals, options, crash state, roster, login) check the result and
+// tell the operator.
+//
+// A settings file that cannot be read as a whole (damaged, cut short, empty, not a regular file,
+// too large) is kept aside under a dated name, the store starts from the values that can still
+// be read from it, and a notice for the operator is queued (takeNotices()).
 class SettingsStore {
 public:
     // One file per application name in `folder`.
@@ -22,11 +40,21 @@ public:
 
     QString GetSetting(const QString& app, const QString& section, const QString& key,
                        const QString& defaultValue = QString()) const;
-    void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
-    void DeleteSetting(const QString& app, const QString& section, const QString& key);
+    bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+    // Several values of one application in one write: all of them reach the disk, or none changes.
+    bool SaveSettings(const QString& app, const QList<SettingValue>& values);
+    bool DeleteSetting(const QString& app, const QString& section, const QString& key);
 
-    // The error of the last failed write, "" when the last write reached the disk.
+    // The reason the last write failed, in plain upper-case words; "" when it reached the disk.
     QString lastWriteError() const { return m_lastWriteError; }
+    // "<WHAT> NOT SAVED: <reason>", for telling the operator after a failed write.
+    QString notSavedText(const QString& what) const;
+
+    // What the operator must be told about the settings files read so far; each notice once.
+    QStringList takeNotices();
+
+    // The most a settings file may hold; a larger one is treated as damaged.
+    static constexpr qint64 SizeCap = 1024 * 1024;
 
 private:
     struct Entry {
@@ -42,15 +70,22 @@ private:
         bool loaded = false;
         QHash<QString, Section> sections; // by lower-case section
         QStringList order;
+
+        void set(const QString& section, const QString& key, const QString& value);
+        int valueCount() const;
     };
 
     App& app(const QString& name) const;
     void load(const QString& appName, App& app) const;
-    void save(const QString& appName, const App& app);
+    void keepDamagedFileAside(const QString& path, const QString& what, const App& salvaged) const;
+    bool save(const QString& appName, const App& app);
+    // Writes the app after `change`; on failure puts the values in memory back as they were.
+    bool change(const QString& appName, const std::function<bool(App&)>& change);
     QString filePath(const QString& appName) const;
 
     QString m_folder;
     mutable QHash<QString, App> m_apps; // by lower-case application name
+    mutable QStringList m_notices;
     QString m_lastWriteError;
 };
 
