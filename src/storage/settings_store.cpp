@@ -48,7 +48,7 @@ bool parseStrict(const QByteArray& bytes, QList<SettingValue>& values)
 
 // The values that can still be read from a damaged file, in file order. Each line is read on its
 // own, because the writer never puts a string across lines: a bad byte costs only the entries
-// around it. A pair is taken only inside a section whose name was read.
+// around it. A pair is taken only when the name of its section was read.
 QList<SettingValue> salvage(const QByteArray& bytes)
 {
     enum class Kind { String, OpenList, CloseList, OpenObject, Colon, Comma, Other };
@@ -89,19 +89,26 @@ QList<SettingValue> salvage(const QByteArray& bytes)
         }
     }
     const auto kindAt = [&](qsizetype i) { return i < tokens.size() ? tokens.at(i).kind : Kind::Other; };
+    // The writer puts a section's name after its keys; pairs wait for the name of their section.
     QList<SettingValue> values;
+    QList<SettingValue> waiting;
     QString section;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         if (kindAt(i) == Kind::OpenObject) {
             section.clear();
+            waiting.clear();
         } else if (kindAt(i) == Kind::String && tokens.at(i).text == QLatin1String("name")
                    && kindAt(i + 1) == Kind::Colon && kindAt(i + 2) == Kind::String) {
-            section = tokens.at(i + 2).text;
+            for (SettingValue& v : waiting)
+                values.append({tokens.at(i + 2).text, v.key, v.value});
+            // A name after its keys closes the section; a name before them opens it.
+            section = waiting.isEmpty() ? tokens.at(i + 2).text : QString();
+            waiting.clear();
             i += 2;
         } else if (kindAt(i) == Kind::OpenList && kindAt(i + 1) == Kind::String && kindAt(i + 2) == Kind::Comma
                    && kindAt(i + 3) == Kind::String && kindAt(i + 4) == Kind::CloseList) {
-            if (!section.isEmpty())
-                values.append({section, tokens.at(i + 1).text, tokens.at(i + 3).text});
+            const SettingValue pair{section, tokens.at(i + 1).text, tokens.at(i + 3).text};
+            (section.isEmpty() ? waiting : values).append(pair);
             i += 4;
         }
     }
