@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "folder_tree.h"
 #include "frm_process_data_files.h"
+#include "instance_lock.h"
 #include "keyboard_locks.h"
 #include "main_window.h"
 #include "member_panel.h"
@@ -29,6 +30,13 @@ int main(int argc, char* argv[])
 
     vrax::QtMessageBoxes messages;
     const vrax::FolderTree folders = vrax::FolderTree::forCurrentUser();
+    // One copy at a time on the same data; held until the program ends.
+    vrax::InstanceLock instanceLock(vrax::InstanceLock::pathFor(folders.dataPath()));
+    if (instanceLock.acquire() == vrax::InstanceLock::Outcome::HeldByAnother) {
+        messages.inform(QString(), vrax::InstanceLock::alreadyRunningText(), vrax::MessageIcon::Exclamation);
+        return EXIT_SUCCESS;
+    }
+
     const QString layoutFailure = vrax::layOutStarterTree(folders);
     if (!layoutFailure.isEmpty())
         messages.inform(QString(), QStringLiteral("THE STARTER DATABASE COULD NOT BE SET UP: %1").arg(layoutFailure),
@@ -50,7 +58,7 @@ int main(int argc, char* argv[])
     vrax::SessionServices services{settings, folders, areas, store, clock, messages, sound, locks, screen,
                                    [] { std::_Exit(EXIT_FAILURE); }};
     services.openBackupWindow = [&] {
-        vrax::frmProcessDataFiles backup(areas, folders, messages, screen, volumes, mainWindow);
+        vrax::frmProcessDataFiles backup(areas, folders, messages, screen, volumes, clock, mainWindow);
         backup.exec();
     };
     vrax::MainWindow window(std::move(services), startup);
@@ -59,5 +67,7 @@ int main(int argc, char* argv[])
     messages.setParent(&window);
     window.Form_Load();
     window.show();
+    for (const QString& notice : settings.takeNotices())
+        messages.inform(QString(), notice, vrax::MessageIcon::Exclamation);
     return app.exec();
 }

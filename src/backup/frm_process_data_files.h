@@ -20,18 +20,24 @@ class QTreeWidgetItem;
 namespace vrax {
 
 class AreaTable;
+class Clock;
 class FolderTree;
 class MessageBoxes;
 class ScreenInfo;
 class Volumes;
+struct RestoreCheck;
 
 // Backs up the area files to a folder the operator types, or restores them, all or one, from a
 // folder the operator picks. Offered when the main window closes; shown with exec().
+//
+// A restore checks its sources first, asks once, and keeps the current files in a dated safety
+// folder before it replaces any, so that a wrong restore can be undone.
 class frmProcessDataFiles final : public QDialog {
     Q_OBJECT
 public:
     frmProcessDataFiles(const AreaTable& areas, const FolderTree& folders, MessageBoxes& messages,
-                        const ScreenInfo& screen, const Volumes& volumes, QWidget* parent = nullptr);
+                        const ScreenInfo& screen, const Volumes& volumes, const Clock& clock,
+                        QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +58,8 @@ private:
     void lstSelect_Click(QListWidgetItem* item);
 
     void restore(const QStringList& fileNames);
+    // Asks once before a restore replaces anything; true on Yes.
+    bool confirmRestore(const RestoreCheck& check, const QString& from, const QString& safety);
     void reportOutcome(const QString& what, const QList<CopyFailure>& failures);
     void showStatus(const QString& text, const QColor& colour = {});
     QString chosenDrive() const;
@@ -61,6 +69,7 @@ private:
     const FolderTree& m_folders;
     MessageBoxes& m_messages;
     const Volumes& m_volumes;
+    const Clock& m_clock;
 
     // The full path of the folder last clicked in Dir1, and the volume it lies on.
     QString RestoreSourceFolder;

@@ -29,6 +29,7 @@ class MemberStore;
 class MessageBoxes;
 class SettingsStore;
 class SoundPlayer;
+struct FindResult;
 class ScreenInfo;
 
 // What the main window works with; the composition root owns them all.
@@ -114,6 +115,10 @@ private:
     void showRoster(const QString& areaName);
     void showCheckinView(const QString& phase);
     void noteWeekdayMark(QLatin1String status);
+    // The status-line texts of the areas a check-in search could not read.
+    QStringList searchProblems(const FindResult& found) const;
+    // Writes a checked-in member's date; "" or why it was not saved.
+    QString stampCheckinDate(const QString& path, int slot, const QString& date);
     int trafficCount() const;
     void setTrafficCount(int count);
 

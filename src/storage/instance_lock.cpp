@@ -1,6 +1,7 @@
 #include "instance_lock.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace vrax {
 
@@ -17,6 +18,7 @@ QString InstanceLock::pathFor(const QString& dataPath)
 
 InstanceLock::Outcome InstanceLock::acquire()
 {
+    QDir().mkpath(QFileInfo(m_lock.fileName()).path()); // on a first start the tree is not laid out yet
     if (m_lock.tryLock(0))
         return Outcome::Acquired;
     return m_lock.error() == QLockFile::LockFailedError ? Outcome::HeldByAnother : Outcome::Failed;

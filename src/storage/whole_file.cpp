@@ -60,13 +60,23 @@ FileRead readRegularFile(const QString& path, qint64 limit)
         ::close(fd);
         return result;
     }
+    // Read to the end rather than trusting the size: files of /proc and growing files say less.
     result.kind = ReadKind::Read;
-    result.fileSize = info.st_size;
-    const qint64 wanted = qMin<qint64>(limit, info.st_size);
-    result.bytes.resize(wanted);
+    constexpr qint64 Chunk = 64 * 1024;
     qint64 got = 0;
-    while (got < wanted) {
-        const ssize_t n = ::read(fd, result.bytes.data() + got, size_t(wanted - got));
+    bool more = false;
+    for (;;) {
+        if (got == limit) {
+            char extra;
+            ssize_t n;
+            do
+                n = ::read(fd, &extra, 1);
+            while (n < 0 && errno == EINTR);
+            more = n > 0;
+            break;
+        }
+        result.bytes.resize(got + qMin(limit - got, Chunk));
+        const ssize_t n = ::read(fd, result.bytes.data() + got, size_t(result.bytes.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -75,9 +85,10 @@ FileRead readRegularFile(const QString& path, qint64 limit)
             break;
         }
         if (n == 0)
-            break; // the file shrank since fstat
+            break;
         got += n;
     }
+    result.fileSize = qMax<qint64>(info.st_size, got + (more ? 1 : 0));
     result.bytes.resize(got);
     ::close(fd);
     return result;

@@ -18,6 +18,10 @@
 
 namespace vrax {
 
+// The most a text the program shows may hold (preamble, instructions, downloaded texts); a
+// larger file is not such a text.
+constexpr qint64 TextFileCap = 1024 * 1024;
+
 enum class ReadKind { Read, Missing, NotAFile, Failed };
 
 struct FileRead {
