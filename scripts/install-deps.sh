@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build needs, only when some are missing.
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qtkeychain-qt6-dev
-          libsodium-dev libx11-dev libxtst-dev libbenchmark-dev fonts-dejavu-core)
+          libsodium-dev libx11-dev libxtst-dev libbenchmark-dev fonts-dejavu-core
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
