@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QPrinterInfo>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -43,6 +44,11 @@ int main(int argc, char* argv[])
                         vrax::MessageIcon::Exclamation);
 
     vrax::SettingsStore settings(vrax::SettingsStore::defaultFolder());
+    // A damaged settings file has been kept aside by the store; the operator is told once the
+    // window is up.
+    settings.setNoticeHandler([&messages](const QString& notice) {
+        QTimer::singleShot(0, qApp, [&messages, notice] { messages.inform(QString(), notice, vrax::MessageIcon::Exclamation); });
+    });
     const vrax::AreaTable areas = vrax::AreaTable::deployment();
     const vrax::SystemClock clock;
     vrax::MemberStore store(clock);
@@ -67,7 +73,5 @@ int main(int argc, char* argv[])
     messages.setParent(&window);
     window.Form_Load();
     window.show();
-    for (const QString& notice : settings.takeNotices())
-        messages.inform(QString(), notice, vrax::MessageIcon::Exclamation);
     return app.exec();
 }

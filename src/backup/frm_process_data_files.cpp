@@ -112,6 +112,7 @@ void frmProcessDataFiles::buildControls()
     lblStatus->setFont(bold);
     lblStatus1 = named(new QLabel, "lblStatus1");
     lblStatus1->setMinimumHeight(lblStatus1->fontMetrics().height());
+    lblStatus1->setWordWrap(true); // a long safety folder path must not widen the window
 
     fraOptions = named(new QGroupBox(QStringLiteral("SELECT ONE")), "fraOptions");
     OptRestore = named(new QRadioButton(QStringLiteral("Restore ")), "OptRestore");

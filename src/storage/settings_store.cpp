@@ -216,6 +216,15 @@ void SettingsStore::keepDamagedFileAside(const QString& path, const QString& wha
                                     "AND THE OPTIONS.")
                          .arg(QDir::toNativeSeparators(path), what, keptText)
                          .arg(salvaged.valueCount()));
+    deliverNotices();
+}
+
+void SettingsStore::deliverNotices() const
+{
+    if (!m_noticeHandler)
+        return;
+    for (const QString& notice : std::exchange(m_notices, {}))
+        m_noticeHandler(notice);
 }
 
 bool SettingsStore::save(const QString& appName, const App& app)
@@ -294,6 +303,12 @@ QString SettingsStore::notSavedText(const QString& what) const
 QStringList SettingsStore::takeNotices()
 {
     return std::exchange(m_notices, {});
+}
+
+void SettingsStore::setNoticeHandler(std::function<void(const QString& notice)> handler)
+{
+    m_noticeHandler = std::move(handler);
+    deliverNotices();
 }
 
 } // namespace vrax

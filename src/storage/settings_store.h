@@ -52,6 +52,10 @@ public:
 
     // What the operator must be told about the settings files read so far; each notice once.
     QStringList takeNotices();
+    // Hands every notice to `handler` instead, those queued so far at once and later ones as they
+    // arise (a file is read when its application is first used). The handler should show the
+    // notice later, from the event loop, not inside the call that read the file.
+    void setNoticeHandler(std::function<void(const QString& notice)> handler);
 
     // The most a settings file may hold; a larger one is treated as damaged.
     static constexpr qint64 SizeCap = 1024 * 1024;
@@ -78,6 +82,7 @@ private:
     App& app(const QString& name) const;
     void load(const QString& appName, App& app) const;
     void keepDamagedFileAside(const QString& path, const QString& what, const App& salvaged) const;
+    void deliverNotices() const;
     bool save(const QString& appName, const App& app);
     // Writes the app after `change`; on failure puts the values in memory back as they were.
     bool change(const QString& appName, const std::function<bool(App&)>& change);
@@ -86,6 +91,7 @@ private:
     QString m_folder;
     mutable QHash<QString, App> m_apps; // by lower-case application name
     mutable QStringList m_notices;
+    std::function<void(const QString&)> m_noticeHandler;
     QString m_lastWriteError;
 };
 

@@ -369,6 +369,23 @@ private slots:
         QCOMPARE(readAll(dir.path() + '/' + aside.first()), damaged);
     }
 
+    void noticesGoToTheHandlerOnceItIsSet()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.path() + "/vrax.json", "{ damaged");
+        writeBytes(dir.path() + "/quillo.json", "");
+        SettingsStore store(dir.path());
+        (void)store.GetSetting(Vrax, "Report", "Sessions");
+        QStringList told;
+        store.setNoticeHandler([&](const QString& notice) { told.append(notice); });
+        QCOMPARE(told.size(), 1); // the one queued before
+        QVERIFY(told.first().contains("vrax.json IS DAMAGED"));
+        (void)store.GetSetting("Quillo", "Settings", "chkNoShow"); // read when first used
+        QCOMPARE(told.size(), 2);
+        QVERIFY(told.last().contains("quillo.json IS EMPTY"));
+        QVERIFY(store.takeNotices().isEmpty());
+    }
+
     void aSecondDamagedFileTheSameDayGetsItsOwnName()
     {
         QTemporaryDir dir;
