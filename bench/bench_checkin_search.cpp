@@ -6,6 +6,8 @@
 #include "clock.h"
 #include "member_store.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 namespace {
@@ -78,6 +80,7 @@ BENCHMARK(BM_FindCallMissNoVisitor)->Apply(configure);
 
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv); // the deployment data is found beside the program
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

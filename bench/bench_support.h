@@ -4,6 +4,7 @@
 // read that stands for the physical limit, and a reporter that prints one time against another.
 
 #include "area_table.h"
+#include "deployment_data.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,7 +27,7 @@ struct AreaDatabase {
     // The files go into `dataFolder` below the temporary folder (the folder itself when empty).
     explicit AreaDatabase(const QString& dataFolder = {});
     QTemporaryDir dir;
-    AreaTable areas = AreaTable::deployment();
+    AreaTable areas = AreaTable::deployment(DeploymentData::forProgram());
     QString dataPath;
     QStringList paths; // in table order
 };

@@ -1,35 +1,73 @@
 // The composition root: builds the real services and shows the main window.
 
 #include "area_table.h"
+#include "callbook_lookup.h"
 #include "clock.h"
+#include "deployment_data.h"
 #include "folder_tree.h"
+#include "frm_qrz.h"
 #include "frm_process_data_files.h"
+#include "http_client.h"
 #include "instance_lock.h"
 #include "keyboard_locks.h"
+#include "keyring.h"
 #include "main_window.h"
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
+#include "program_icon.h"
+#include "qrz_credentials.h"
+#include "roster_editor.h"
 #include "screen_info.h"
+#include "server_addresses.h"
 #include "settings_store.h"
+#include "shell.h"
 #include "sound_player.h"
 #include "starter_tree.h"
 #include "startup_values.h"
 #include "volumes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPrinterInfo>
 #include <QTimer>
 
 #include <cstdlib>
+#include <exception>
+#include <optional>
+
+namespace {
+// The home counties of the deployment, or nothing after telling the operator why the program cannot run.
+std::optional<vrax::AreaTable> readAreaTable(const vrax::DeploymentData& deployment, vrax::MessageBoxes& messages)
+{
+    try {
+        return vrax::AreaTable::deployment(deployment);
+    } catch (const std::exception& error) {
+        messages.inform(QStringLiteral("VRAX NET CONTROL"),
+                        QStringLiteral("THE PROGRAM'S DATA FOLDER IS MISSING OR DAMAGED:\n%1\n\n%2\n\n"
+                                       "PLEASE INSTALL VRAX NET CONTROL AGAIN.")
+                            .arg(QDir::toNativeSeparators(deployment.folder()), QString::fromStdString(error.what())),
+                        vrax::MessageIcon::Critical);
+        return std::nullopt;
+    }
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VRAX Net Control"));
     QApplication::setOrganizationName(QStringLiteral("Orvane Software"));
+    QApplication::setDesktopFileName(vrax::DesktopId);
+    QApplication::setWindowIcon(vrax::programIcon(vrax::programIconFolder()));
 
     vrax::QtMessageBoxes messages;
+    const vrax::DeploymentData deployment = vrax::DeploymentData::forProgram();
+    const std::optional<vrax::AreaTable> deployedAreas = readAreaTable(deployment, messages);
+    if (!deployedAreas)
+        return EXIT_FAILURE;
+    const vrax::AreaTable& areas = *deployedAreas;
+
     const vrax::FolderTree folders = vrax::FolderTree::forCurrentUser();
     // One copy at a time on the same data; held until the program ends.
     vrax::InstanceLock instanceLock(vrax::InstanceLock::pathFor(folders.dataPath()));
@@ -38,7 +76,7 @@ int main(int argc, char* argv[])
         return EXIT_SUCCESS;
     }
 
-    const QString layoutFailure = vrax::layOutStarterTree(folders);
+    const QString layoutFailure = vrax::layOutStarterTree(folders, deployment);
     if (!layoutFailure.isEmpty())
         messages.inform(QString(), QStringLiteral("THE STARTER DATABASE COULD NOT BE SET UP: %1").arg(layoutFailure),
                         vrax::MessageIcon::Exclamation);
@@ -49,12 +87,21 @@ int main(int argc, char* argv[])
     settings.setNoticeHandler([&messages](const QString& notice) {
         QTimer::singleShot(0, qApp, [&messages, notice] { messages.inform(QString(), notice, vrax::MessageIcon::Exclamation); });
     });
-    const vrax::AreaTable areas = vrax::AreaTable::deployment();
     const vrax::SystemClock clock;
     vrax::MemberStore store(clock);
     vrax::QtSoundPlayer sound;
     vrax::SystemKeyboardLocks locks;
     const vrax::QtScreenInfo screen;
+    // One HTTP client for every caller: roster, callbook and update checker.
+    vrax::QtHttpClient http;
+    vrax::DesktopShell shell;
+    const vrax::ServerAddresses servers =
+        vrax::loadServerAddresses(deployment.path(QStringLiteral("servers.conf")), settings);
+
+    vrax::QtKeychainKeyring keyring(QStringLiteral("vrax-net-control"));
+    vrax::QrzCredentials qrzCredentials(settings, keyring, messages);
+    qrzCredentials.moveClearPassword();
+    vrax::QrzLoginWindow qrzLoginWindow(settings, qrzCredentials, locks, screen);
 
     vrax::StartupValues startup = vrax::StartupValues::fromSettings(settings, clock, screen);
     startup.PrinterCount = int(QPrinterInfo::availablePrinterNames().size());
@@ -70,6 +117,8 @@ int main(int argc, char* argv[])
     vrax::MainWindow window(std::move(services), startup);
     mainWindow = &window;
     vrax::MemberPanel memberPanel(window);
+    vrax::RosterEditor roster(window, http, {servers.updateFile(QStringLiteral("files/encdb.txt"))});
+    vrax::CallbookLookup callbook(window, memberPanel, {http, qrzCredentials, qrzLoginWindow, shell, servers});
     messages.setParent(&window);
     window.Form_Load();
     window.show();

@@ -293,7 +293,11 @@ void MemberPanel::lstEarly_Click()
     m_lblMode->setText(QStringLiteral("ADD"));
     m_cmdCancel->setEnabled(true);
     // With a callbook login stored, the lookup fills the panel instead.
-    if (m_window.services().settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("QRZ PW")).isEmpty()) {
+    const bool loginStored =
+        m_callbookLoginStored
+            ? m_callbookLoginStored()
+            : !m_window.services().settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("QRZ PW")).isEmpty();
+    if (!loginStored) {
         beginNonListedAdd(entry->text());
         m_txtName->setFocus();
     }

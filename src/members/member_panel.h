@@ -36,6 +36,9 @@ public:
     // have been filled (by the callbook lookup): it ends an edit or a change of call without
     // emptying the boxes, and moves no focus.
     void beginNonListedAdd(const QString& call);
+    // Tells whether a callbook login is stored (a left click in the non-listed list then leaves
+    // the panel to the lookup). Without it the settings' QRZ password entry decides.
+    void setCallbookLoginCheck(std::function<bool()> loginStored) { m_callbookLoginStored = std::move(loginStored); }
 
     void mnuEditEdit_Click();
     void mnuChgCall_Click();
@@ -85,6 +88,7 @@ private:
     void upperCase(CaretLineEdit* box);
 
     MainWindow& m_window;
+    std::function<bool()> m_callbookLoginStored;
     bool m_nonListedAddMode = false;
     bool m_changeCallMode = false;
     Layout m_layout = Layout::Normal;

@@ -25,6 +25,12 @@ QString HttpResult::describe(const QUrl& url) const
 }
 
 namespace {
+bool isSafeRedirect(const QUrl& from, const QUrl& to)
+{
+    const bool downgrade = from.scheme().toLower() == QLatin1String("https") && to.scheme().toLower() != QLatin1String("https");
+    return isFetchableUrl(to) && !downgrade;
+}
+
 // Shows the busy cursor for the life of the wait, when there is a window system.
 class BusyCursor {
 public:
@@ -59,7 +65,8 @@ HttpResult QtHttpClient::get(const HttpRequest& request)
     }
     BusyCursor busy;
     QNetworkRequest networkRequest(request.url);
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Every redirect is checked as the first address was, and never goes from https to http.
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     networkRequest.setMaximumRedirectsAllowed(5);
     networkRequest.setTransferTimeout(int(request.timeout.count()));
     QNetworkReply* reply = m_manager->get(networkRequest);
@@ -69,9 +76,18 @@ HttpResult QtHttpClient::get(const HttpRequest& request)
     deadline.setSingleShot(true);
     bool timedOut = false;
     bool tooLarge = false;
+    bool refused = false;
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl& target) {
+        if (isSafeRedirect(reply->url(), reply->url().resolved(target))) {
+            emit reply->redirectAllowed();
+        } else {
+            refused = true;
+            reply->abort();
+        }
     });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -99,7 +115,9 @@ HttpResult QtHttpClient::get(const HttpRequest& request)
     const QNetworkReply::NetworkError error = reply->error();
     reply->deleteLater();
 
-    if (tooLarge || result.body.size() > request.maxBytes)
+    if (refused)
+        result.failure = HttpFailure::Refused;
+    else if (tooLarge || result.body.size() > request.maxBytes)
         result.failure = HttpFailure::TooLarge;
     else if (timedOut || error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
         result.failure = HttpFailure::TimedOut;

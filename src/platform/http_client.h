@@ -18,7 +18,8 @@ enum class HttpFailure {
     TimedOut,     // no whole answer within the time-out
     HttpStatus,   // the server answered with a status other than 2xx
     TooLarge,     // the body passed the call's size cap
-    Refused,      // the address itself was refused: not http(s), or plain http to a host other than loopback
+    Refused,      // the address or a redirect was refused: not http(s), plain http to a host other than
+                  // loopback, or a step down from https to http
 };
 
 struct HttpResult {
@@ -50,7 +51,8 @@ public:
 };
 
 // Qt Network, waiting in a local event loop that takes no user input, with a busy cursor while it
-// waits. Redirects are followed only when they are no less safe (never from https to http).
+// waits. A redirect is followed only to an address the client would fetch itself and never from
+// https to http; any other ends the call as Refused.
 class QtHttpClient final : public HttpClient {
 public:
     QtHttpClient();

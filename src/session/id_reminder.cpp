@@ -49,6 +49,12 @@ void IdReminder::start()
     m_IDTimer->start();
 }
 
+void IdReminder::stop()
+{
+    m_IDTimer->stop();
+    stopBlinking();
+}
+
 void IdReminder::IDTimer_Timer()
 {
     switch (idTickAction(m_clock.now().time(), m_DstInEffect, m_Timer1->isActive())) {

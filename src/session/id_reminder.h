@@ -28,6 +28,8 @@ public:
 
     // Enables IDTimer; the window calls it only when the operator is the day's net control.
     void start();
+    // Disables IDTimer and ends a reminder that is blinking.
+    void stop();
 
 public slots:
     void IDTimer_Timer();

@@ -446,6 +446,14 @@ void MainWindow::toggleOption(QAction* item, const QString& key)
     focusCheckinBox();
 }
 
+void MainWindow::setIdReminderRunning(bool running)
+{
+    if (running)
+        m_idReminder->start();
+    else
+        m_idReminder->stop();
+}
+
 void MainWindow::Change_Caret()
 {
     m_txtChkin->setCaretSize(QSize(5, 95));

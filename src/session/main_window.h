@@ -65,6 +65,11 @@ public:
 
     NetSession& session() { return m_session; }
     const StartupValues& startup() const { return m_startup; }
+    // The roster window's way in when it changes the session's net control or manager: the values
+    // behind the captions, and the identification reminder, which runs only for the operator who
+    // calls the net (stopping it also ends a reminder that is blinking).
+    StartupValues& startup() { return m_startup; }
+    void setIdReminderRunning(bool running);
     SessionServices& services() { return m_services; }
 
     // Helpers the member commands share with the session.

@@ -1,5 +1,7 @@
 #include "area_table.h"
 
+#include "deployment_data.h"
+
 #include <QFile>
 
 #include <stdexcept>
@@ -54,11 +56,11 @@ AreaTable::AreaTable(const QStringList& homeCounties)
     BuildAreaFileNames();
 }
 
-AreaTable AreaTable::deployment()
+AreaTable AreaTable::deployment(const DeploymentData& data)
 {
-    QFile file(QStringLiteral(":/vrax/home-counties.txt"));
+    QFile file(data.path(QStringLiteral("home-counties.txt")));
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("the home county list is missing from the program");
+        throw std::runtime_error(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()).toStdString());
     QStringList names;
     for (const QByteArray& line : file.readAll().split('\n')) {
         const QString name = QString::fromLatin1(line).trimmed();

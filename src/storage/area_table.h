@@ -5,6 +5,8 @@
 
 namespace vrax {
 
+class DeploymentData;
+
 constexpr int HomeCountyCount = 82;
 constexpr int AreaCount = 131;
 
@@ -19,8 +21,9 @@ public:
     // 15 characters, in ascending order.
     explicit AreaTable(const QStringList& homeCounties);
 
-    // The table with the home counties of this deployment (data/home-counties.txt).
-    static AreaTable deployment();
+    // The table with the home counties of this deployment ("home-counties.txt" of its data folder).
+    // Throws std::runtime_error when the list cannot be read, std::invalid_argument when it is wrong.
+    static AreaTable deployment(const DeploymentData& data);
 
     // Indexes run from 1 to 131.
     QString AreaNames(int index) const { return m_names.at(index - 1); }

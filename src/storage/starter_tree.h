@@ -4,11 +4,12 @@
 
 namespace vrax {
 
+class DeploymentData;
 class FolderTree;
 
-// On a first start, lays the fixed tree out from the starter files built into the program:
-// the starter member database and DbFlag.txt, the sounds, the preamble and the instructions.
-// Each folder is filled only when it does not exist yet. Returns "" or what failed.
-QString layOutStarterTree(const FolderTree& tree);
+// On a first start, lays the fixed tree out from the starter files of the deployment data
+// ("starter/" of its folder): the starter member database and DbFlag.txt, the sounds, the preamble
+// and the instructions. Each folder is filled only when it does not exist yet. Returns "" or what failed.
+QString layOutStarterTree(const FolderTree& tree, const DeploymentData& data);
 
 } // namespace vrax

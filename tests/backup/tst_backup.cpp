@@ -1,4 +1,5 @@
 #include "area_table.h"
+#include "deployment_data.h"
 #include "backup_plan.h"
 #include "copy_jobs.h"
 #include "fakes.h"
@@ -154,7 +155,7 @@ struct Desk {
     QString safetyFolder() const { return temp.tree.dataPath() + QStringLiteral("../Restore safety/2026-12-13 19.00.00/"); }
 
     TempTree temp;
-    AreaTable areas = AreaTable::deployment();
+    AreaTable areas = AreaTable::deployment(DeploymentData::forProgram());
     FakeMessageBoxes messages;
     FakeScreenInfo screen{QSize(1280, 1024)};
     FakeVolumes volumes;

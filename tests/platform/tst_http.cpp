@@ -25,6 +25,8 @@ private slots:
         QTest::newRow("streamed too large") << "/stream" << int(HttpFailure::TooLarge) << 200 << QByteArray();
         QTest::newRow("never answers") << "/silent" << int(HttpFailure::TimedOut) << 0 << QByteArray();
         QTest::newRow("redirect on loopback") << "/moved" << int(HttpFailure::None) << 200 << QByteArray("roster bytes");
+        QTest::newRow("redirect to plain http elsewhere") << "/away" << int(HttpFailure::Refused) << 302 << QByteArray();
+        QTest::newRow("redirect to another scheme is not followed") << "/ftp" << int(HttpFailure::HttpStatus) << 302 << QByteArray();
     }
     void answersAndFailures()
     {
@@ -54,6 +56,16 @@ private slots:
             r.headers.append({"Location", server.url(QStringLiteral("/files/encdb.txt")).toEncoded()});
             return r;
         });
+        const auto redirectTo = [](const QByteArray& target) {
+            return [target](const LoopbackHttpServer::Request&) {
+                LoopbackHttpServer::Response r;
+                r.status = 302;
+                r.headers.append({"Location", target});
+                return r;
+            };
+        };
+        server.route(QStringLiteral("/away"), redirectTo("http://roster.example.invalid/files/encdb.txt"));
+        server.route(QStringLiteral("/ftp"), redirectTo("ftp://127.0.0.1/files/encdb.txt"));
 
         QtHttpClient client;
         const HttpResult result = client.get({server.url(path), 400ms, 1000});

@@ -2,6 +2,7 @@
 #include "fakes.h"
 #include "folder_tree.h"
 #include "keyboard_locks.h"
+#include "program_icon.h"
 #include "sound_player.h"
 
 #include <QApplication>
@@ -19,6 +20,17 @@ private slots:
         // The build tree has the installed shape, so the tests find the data the program finds.
         const DeploymentData data = DeploymentData::forProgram();
         QVERIFY2(QFileInfo(data.path(QStringLiteral("home-counties.txt"))).isFile(), qPrintable(data.folder()));
+    }
+
+    void programIconIsFoundBesideTheProgramInEverySize()
+    {
+        const QIcon icon = programIcon(programIconFolder());
+        QVERIFY2(!icon.isNull(), qPrintable(programIconFolder()));
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QTemporaryDir empty;
+        QVERIFY(programIcon(empty.path()).isNull());
+        QVERIFY(programIcon(empty.path() + "/missing").isNull());
     }
 
     void lockKeysArePressedOnlyWhenTheStateDiffers()

@@ -1,5 +1,6 @@
 #include "area_table.h"
 #include "date_text.h"
+#include "deployment_data.h"
 #include "fakes.h"
 #include "member_store.h"
 #include "settings_store.h"
@@ -18,7 +19,7 @@ using namespace vrax::test;
 class StorageTest : public QObject {
     Q_OBJECT
 
-    static AreaTable table() { return AreaTable::deployment(); }
+    static AreaTable table() { return AreaTable::deployment(DeploymentData::forProgram()); }
 
 private slots:
     // --- settings store ---
@@ -115,6 +116,40 @@ private slots:
         names = table().names().mid(0, 82);
         names[5] = names[5].toLower();
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, (void)AreaTable(names));
+    }
+
+    void homeCountiesAreReadFromTheDeploymentFolder()
+    {
+        QTemporaryDir dir;
+        const QStringList names = table().names().mid(0, 82);
+        QFile file(dir.filePath("home-counties.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\n" + names.join("\r\n").toLatin1() + "\n\n"); // blank lines and CR LF are harmless
+        file.close();
+        QCOMPARE(AreaTable::deployment(DeploymentData(dir.path())).names(), table().names());
+    }
+
+    void aMissingOrDamagedDeploymentIsAReadableError()
+    {
+        QTemporaryDir dir;
+        // No folder at all, and a folder without the list: the message names the file.
+        for (const QString& folder : {dir.filePath("gone"), dir.path()}) {
+            try {
+                (void)AreaTable::deployment(DeploymentData(folder));
+                QFAIL("no error");
+            } catch (const std::runtime_error& error) {
+                QVERIFY2(QString(error.what()).contains(folder + "/home-counties.txt"), error.what());
+            }
+        }
+        QVERIFY(QDir(dir.path()).mkdir("home-counties.txt")); // a folder in place of the file
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, (void)AreaTable::deployment(DeploymentData(dir.path())));
+        QVERIFY(QDir(dir.filePath("short")).mkpath("."));
+        QFile file(dir.filePath("short/home-counties.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("ALDERMERE\nBRINDLE\n");
+        file.close();
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 (void)AreaTable::deployment(DeploymentData(dir.filePath("short"))));
     }
 
     void pathHelpers()
@@ -361,7 +396,8 @@ private slots:
         QTemporaryDir dir;
         QDir().mkpath(dir.path() + "/appdata");
         const FolderTree tree(dir.path() + "/c", dir.path() + "/appdata");
-        QCOMPARE(layOutStarterTree(tree), QString());
+        const DeploymentData data = DeploymentData::forProgram();
+        QCOMPARE(layOutStarterTree(tree, data), QString());
         QVERIFY(QFile::exists(tree.dbFlagFile()));
         QVERIFY(QFile::exists(tree.dataPath() + "Aldermere.dat"));
         QVERIFY(QFile::exists(tree.notifySound()));
@@ -370,9 +406,44 @@ private slots:
         QVERIFY(QFileInfo(tree.dataPath() + "Aldermere.dat").isWritable());
         QFile::remove(tree.dataPath() + "Brindle.dat");
         QVERIFY(QDir(tree.appDataPath()).removeRecursively());
-        QCOMPARE(layOutStarterTree(tree), QString()); // only the missing folder is laid out again
+        QCOMPARE(layOutStarterTree(tree, data), QString()); // only the missing folder is laid out again
         QVERIFY(!QFile::exists(tree.dataPath() + "Brindle.dat"));
         QVERIFY(QFile::exists(tree.appDataPath() + "VraxPreamble.txt"));
+    }
+
+    void starterFilesComeFromTheDeploymentFolder()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.path() + "/appdata");
+        const FolderTree tree(dir.path() + "/c", dir.path() + "/appdata");
+        const QString deployment = dir.path() + "/share/vrax-net-control";
+        for (const char* folder : {"DatFiles", "media", "program", "appdata"})
+            QVERIFY(QDir().mkpath(deployment + "/starter/" + folder));
+        QFile file(deployment + "/starter/DatFiles/Aldermere.dat");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(record("W1AW", "HIRAM"));
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther)); // as installed
+
+        QCOMPARE(layOutStarterTree(tree, DeploymentData(deployment)), QString());
+        QFile copied(tree.dataPath() + "Aldermere.dat");
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), record("W1AW", "HIRAM"));
+        QVERIFY(copied.permissions() & QFile::WriteOwner); // the member files stay writable
+    }
+
+    void aMissingStarterFolderIsReportedAndNothingIsLaidOutInItsPlace()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.path() + "/appdata");
+        const FolderTree tree(dir.path() + "/c", dir.path() + "/appdata");
+        const QString missing = dir.path() + "/gone";
+        const QString failure = layOutStarterTree(tree, DeploymentData(missing));
+        QVERIFY2(failure.contains(missing + "/starter/DatFiles"), qPrintable(failure));
+        // An empty data folder would pass for a laid-out one at the next start.
+        QVERIFY(!QFileInfo::exists(tree.dataPath()));
+        QCOMPARE(layOutStarterTree(tree, DeploymentData::forProgram()), QString());
+        QVERIFY(QFile::exists(tree.dataPath() + "Aldermere.dat"));
     }
 };
 

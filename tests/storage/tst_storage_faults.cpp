@@ -1,4 +1,5 @@
 #include "area_table.h"
+#include "deployment_data.h"
 #include "fakes.h"
 #include "faults.h"
 #include "instance_lock.h"
@@ -150,7 +151,7 @@ private slots:
         TempTree t;
         FakeClock clock;
         MemberStore store(clock);
-        const AreaTable areas = AreaTable::deployment();
+        const AreaTable areas = AreaTable::deployment(DeploymentData::forProgram());
         t.writeArea(areas.AreaFileNames(131), {record("W7END", "LAST")});
         const FindResult found = store.FindCall(areas, t.tree.dataPath(), "W7END");
         QVERIFY(found.match);
@@ -165,7 +166,7 @@ private slots:
         TempTree t;
         FakeClock clock;
         MemberStore store(clock);
-        const AreaTable areas = AreaTable::deployment();
+        const AreaTable areas = AreaTable::deployment(DeploymentData::forProgram());
         QVERIFY(QDir(t.tree.dataPath()).removeRecursively());
         const FindResult found = store.FindCall(areas, t.tree.dataPath(), "W8ABC");
         QVERIFY(!found.match);

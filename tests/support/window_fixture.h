@@ -1,6 +1,7 @@
 #pragma once
 
 #include "area_table.h"
+#include "deployment_data.h"
 #include "check_list.h"
 #include "fakes.h"
 #include "main_window.h"
@@ -23,7 +24,7 @@ namespace vrax::test {
 struct WindowFixture {
     TempTree tree;
     SettingsStore settings{tree.dir.path() + QStringLiteral("/settings")};
-    AreaTable areas = AreaTable::deployment();
+    AreaTable areas = AreaTable::deployment(DeploymentData::forProgram());
     FakeClock clock;
     MemberStore store{clock};
     FakeMessageBoxes messages;

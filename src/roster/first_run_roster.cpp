@@ -1,0 +1,49 @@
+#include "first_run_roster.h"
+
+#include "roster_entry.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace vrax {
+
+namespace {
+constexpr qint64 DefaultRosterSizeCap = 16 * 1024;
+constexpr int Tuesday = 2, Wednesday = 3; // indexes from Sunday = 0
+} // namespace
+
+DefaultRoster readDefaultRoster(const QString& path)
+{
+    DefaultRoster roster{};
+    roster[Tuesday] = {QStringLiteral("ALT NCS"), QStringLiteral("N0NE")};
+    if (!QFileInfo(path).isFile())
+        return roster;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return roster;
+    for (const QByteArray& rawLine : file.read(DefaultRosterSizeCap).split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        const qsizetype equals = line.indexOf(u'=');
+        if (line.startsWith(u'#') || equals <= 0)
+            continue;
+        const int day = weekdayNumber(line.left(equals).trimmed()) - 1;
+        const QString station = line.mid(equals + 1).trimmed().toUpper();
+        const qsizetype blank = station.lastIndexOf(u' ');
+        if (day < 0 || day == Tuesday || blank <= 0)
+            continue;
+        roster[size_t(day)] = {station.left(blank).trimmed(), station.mid(blank + 1)};
+    }
+    return roster;
+}
+
+bool writeFirstRunRoster(RosterStore& store, const DefaultRoster& roster)
+{
+    if (!store.weekday(weekdayNames().first()).name.isEmpty())
+        return false;
+    for (size_t day = 0; day < roster.size(); ++day)
+        store.setWeekday(weekdayNames().at(int(day)), roster[day].name, roster[day].call);
+    store.setManager(roster[Wednesday].name, roster[Wednesday].call);
+    return true;
+}
+
+} // namespace vrax
