@@ -6,6 +6,8 @@ packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qtkey
           # the install check and the Debian package: desktop entry and metainfo validators, an X
           # server and window lister, dpkg-shlibdeps, file and strings
           desktop-file-utils appstream xvfb x11-utils dpkg-dev file binutils
+          # the PDF tests read the text back: pdftotext, pdfinfo, pdffonts
+          poppler-utils
           # the fuzz targets (fuzz/): clang and its libFuzzer runtime
           clang libclang-rt-14-dev)
 missing=()

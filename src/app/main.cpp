@@ -15,21 +15,24 @@
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
+#include "print_commands.h"
 #include "program_icon.h"
 #include "qrz_credentials.h"
+#include "qt_printer.h"
+#include "report_commands.h"
 #include "roster_editor.h"
 #include "screen_info.h"
 #include "server_addresses.h"
 #include "settings_store.h"
 #include "shell.h"
 #include "sound_player.h"
+#include "standard_dialogs.h"
 #include "starter_tree.h"
 #include "startup_values.h"
 #include "volumes.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPrinterInfo>
 #include <QTimer>
 
 #include <cstdlib>
@@ -102,9 +105,10 @@ int main(int argc, char* argv[])
     vrax::QrzCredentials qrzCredentials(settings, keyring, messages);
     qrzCredentials.moveClearPassword();
     vrax::QrzLoginWindow qrzLoginWindow(settings, qrzCredentials, locks, screen);
+    vrax::QtPrinter printer;
+    vrax::QtStandardDialogs dialogs;
 
     vrax::StartupValues startup = vrax::StartupValues::fromSettings(settings, clock, screen);
-    startup.PrinterCount = int(QPrinterInfo::availablePrinterNames().size());
 
     const vrax::MountedVolumes volumes;
     QWidget* mainWindow = nullptr;
@@ -112,6 +116,8 @@ int main(int argc, char* argv[])
                                    [] { std::_Exit(EXIT_FAILURE); }};
     services.openBackupWindow = [&] {
         vrax::frmProcessDataFiles backup(areas, folders, messages, screen, volumes, clock, mainWindow);
+        backup.useKeyboardLocks(locks);
+        backup.offerFolderChooser(dialogs, settings);
         backup.exec();
     };
     vrax::MainWindow window(std::move(services), startup);
@@ -119,6 +125,8 @@ int main(int argc, char* argv[])
     vrax::MemberPanel memberPanel(window);
     vrax::RosterEditor roster(window, http, {servers.updateFile(QStringLiteral("files/encdb.txt"))});
     vrax::CallbookLookup callbook(window, memberPanel, {http, qrzCredentials, qrzLoginWindow, shell, servers});
+    vrax::PrintCommands printCommands(window, printer, dialogs);
+    vrax::ReportCommands reportCommands(window, printer, dialogs);
     messages.setParent(&window);
     window.Form_Load();
     window.show();

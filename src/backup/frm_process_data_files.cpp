@@ -4,15 +4,19 @@
 #include "backup_plan.h"
 #include "clock.h"
 #include "folder_tree.h"
+#include "keyboard_locks.h"
 #include "message_boxes.h"
 #include "restore_check.h"
 #include "screen_info.h"
+#include "settings_store.h"
+#include "standard_dialogs.h"
 #include "volumes.h"
 #include "whole_file.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -59,12 +63,30 @@ void clearOption(QRadioButton* option)
     option->setAutoExclusive(true);
 }
 
-QString failureText(const QList<CopyFailure>& failures)
+const QString BackupSection = QStringLiteral("Backup");
+const QString LastFolderKey = QStringLiteral("LastFolder");
+
+// The failures the box names itself; the rest are in its details, so that the box fits the screen.
+constexpr int FailuresNamed = 10;
+
+QString failureLine(const CopyFailure& failure)
 {
-    QString text = QStringLiteral("THESE FILES WERE NOT COPIED:\n");
-    for (const CopyFailure& failure : failures)
-        text += u'\n' + failure.fileName + QStringLiteral(" - ") + failure.reason.toUpper();
-    return text;
+    return failure.fileName + QStringLiteral(" - ") + failure.reason.toUpper();
+}
+
+Question failureBox(const QList<CopyFailure>& failures)
+{
+    Question box{Title, QStringLiteral("THESE FILES WERE NOT COPIED:\n"), MessageIcon::Exclamation};
+    for (const CopyFailure& failure : failures.mid(0, FailuresNamed))
+        box.text += u'\n' + failureLine(failure);
+    if (failures.size() > FailuresNamed) {
+        box.text += QStringLiteral("\n\n...AND %1 MORE (SHOW DETAILS)").arg(failures.size() - FailuresNamed);
+        QStringList all;
+        for (const CopyFailure& failure : failures)
+            all.append(failureLine(failure));
+        box.details = all.join(u'\n');
+    }
+    return box;
 }
 
 QTreeWidgetItem* folderItem(const QString& text, const QString& path)
@@ -127,9 +149,12 @@ void frmProcessDataFiles::buildControls()
     Label2 = named(new QLabel(QStringLiteral("Example E:\\0929\\")), "Label2");
     txtFolder = named(new QLineEdit, "txtFolder");
     txtFolder->installEventFilter(this);
+    cmdBrowse = named(new QPushButton(QStringLiteral("BROWSE...")), "cmdBrowse");
+    cmdBrowse->setAutoDefault(false);
     hideKeepingPlace(lblFolder);
     hideKeepingPlace(Label2);
     hideKeepingPlace(txtFolder);
+    cmdBrowse->hide(); // until a folder chooser is offered
 
     fraRestore = named(new QGroupBox(QStringLiteral("Restore Options")), "fraRestore");
     OptAll = named(new QRadioButton(QStringLiteral("Restore All")), "OptAll");
@@ -158,7 +183,10 @@ void frmProcessDataFiles::buildControls()
     grid->addWidget(Drive1, 0, 1, Qt::AlignTop);
     grid->addWidget(lblFolder, 1, 0, 1, 3);
     grid->addWidget(Label2, 2, 0, 1, 3);
-    grid->addWidget(txtFolder, 3, 0, 1, 3);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(txtFolder, 1);
+    folderRow->addWidget(cmdBrowse);
+    grid->addLayout(folderRow, 3, 0, 1, 3);
     grid->addWidget(fraRestore, 4, 0);
     grid->addWidget(Dir1, 4, 1);
     grid->addWidget(lstSelect, 4, 2);
@@ -180,6 +208,7 @@ void frmProcessDataFiles::buildControls()
     connect(OptAll, &QRadioButton::clicked, this, [this] { OptAll_Click(); });
     connect(OptSelect, &QRadioButton::clicked, this, [this] { OptSelect_Click(); });
     connect(txtFolder, &QLineEdit::returnPressed, this, [this] { txtFolder_Enter(); });
+    connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
     connect(Dir1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { Dir1_Click(item); });
     connect(Dir1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { Dir1_Expand(item); });
     connect(lstSelect, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lstSelect_Click(item); });
@@ -193,10 +222,43 @@ void frmProcessDataFiles::centreOnScreen(const ScreenInfo& screen)
     move((area.width() - width()) / 2, (area.height() - height()) / 2);
 }
 
+void frmProcessDataFiles::offerFolderChooser(StandardDialogs& dialogs, SettingsStore& settings)
+{
+    m_dialogs = &dialogs;
+    m_settings = &settings;
+    QSizePolicy policy = cmdBrowse->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    cmdBrowse->setSizePolicy(policy);
+}
+
+void frmProcessDataFiles::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_locks && !m_capsTurnedOff) {
+        m_capsWasOn = m_locks->isOn(LockKey::CapsLock);
+        SetCapsLock(*m_locks, false);
+        m_capsTurnedOff = true;
+    }
+}
+
+void frmProcessDataFiles::hideEvent(QHideEvent* event)
+{
+    if (m_locks && m_capsTurnedOff) {
+        SetCapsLock(*m_locks, m_capsWasOn);
+        m_capsTurnedOff = false;
+    }
+    QDialog::hideEvent(event);
+}
+
 bool frmProcessDataFiles::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtFolder && event->type() == QEvent::FocusIn)
-        txtFolder_GotFocus();
+    // The focus coming back from a message box or another window is not the operator entering
+    // the box: what was typed stays.
+    if (watched == txtFolder && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            txtFolder_GotFocus();
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -255,6 +317,7 @@ void frmProcessDataFiles::OptBackup_Click()
     lblFolder->show();
     Label2->show();
     txtFolder->show();
+    cmdBrowse->setVisible(m_dialogs != nullptr);
     txtFolder_GotFocus(); // the focus event comes only once the window is active
     txtFolder->setFocus();
 }
@@ -291,9 +354,26 @@ void frmProcessDataFiles::txtFolder_Enter()
     lblFolder->hide();
     Label2->hide();
     txtFolder->hide();
+    cmdBrowse->hide();
     txtFolder->clear();
     clearOption(OptBackup);
+    // The folder the chooser starts in next time: one that took at least part of a backup.
+    if (m_settings && failures.size() < m_areas.fileNames().size())
+        m_settings->SaveSetting(Vrax, BackupSection, LastFolderKey, QDir::cleanPath(QDir::fromNativeSeparators(folder)));
     reportOutcome(QStringLiteral("BACKUP"), failures);
+}
+
+void frmProcessDataFiles::cmdBrowse_Click()
+{
+    const QString typed = txtFolder->text();
+    const QString last = m_settings->GetSetting(Vrax, BackupSection, LastFolderKey);
+    const QString chosen = m_dialogs->existingFolder(this, QStringLiteral("SELECT THE BACKUP FOLDER"),
+                                                     !last.isEmpty() && FolderExists(last) ? last : chosenDrive());
+    // Back into the box, which puts the drive there; then the chosen folder, or on Cancel the
+    // path typed so far.
+    txtFolder->setFocus();
+    txtFolder->setText(chosen.isEmpty() ? typed : QDir::toNativeSeparators(chosen));
+    txtFolder->setCursorPosition(txtFolder->text().size());
 }
 
 void frmProcessDataFiles::OptRestore_Click()
@@ -344,8 +424,9 @@ void frmProcessDataFiles::restore(const QStringList& fileNames)
     const RestoreCheck check = checkRestoreSources(CopyJobs(fileNames, RestoreSourceFolder, m_folders.dataPath()));
     if (check.accepted.isEmpty()) {
         showStatus(QStringLiteral("RESTORE NOT DONE"), Red);
-        m_messages.inform(Title, failureText(check.refused) + QStringLiteral("\n\nNOTHING WAS RESTORED FROM %1.").arg(from),
-                          MessageIcon::Exclamation);
+        Question box = failureBox(check.refused);
+        box.text += QStringLiteral("\n\nNOTHING WAS RESTORED FROM %1.").arg(from);
+        m_messages.ask(box);
         return;
     }
     const QString safety = safetyFolderFor(m_folders.dataPath(), m_clock.now());
@@ -396,7 +477,7 @@ void frmProcessDataFiles::reportOutcome(const QString& what, const QList<CopyFai
     showStatus(what + QStringLiteral(" INCOMPLETE: ") + QString::number(failures.size())
                    + (failures.size() == 1 ? QStringLiteral(" FILE NOT COPIED") : QStringLiteral(" FILES NOT COPIED")),
                Red);
-    m_messages.inform(Title, failureText(failures), MessageIcon::Exclamation);
+    m_messages.ask(failureBox(failures));
 }
 
 } // namespace vrax

@@ -22,6 +22,9 @@ namespace vrax {
 class AreaTable;
 class Clock;
 class FolderTree;
+class KeyboardLocks;
+class SettingsStore;
+class StandardDialogs;
 class MessageBoxes;
 class ScreenInfo;
 class Volumes;
@@ -39,7 +42,16 @@ public:
                         const ScreenInfo& screen, const Volumes& volumes, const Clock& clock,
                         QWidget* parent = nullptr);
 
+    // Caps Lock is turned off while the window is shown and put back as it was when it hides,
+    // so that a typed path keeps its letter case.
+    void useKeyboardLocks(KeyboardLocks& locks) { m_locks = &locks; }
+    // Offers a folder chooser beside the typed backup path; the last backup folder is kept in
+    // the settings and the chooser starts there.
+    void offerFolderChooser(StandardDialogs& dialogs, SettingsStore& settings);
+
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -50,6 +62,7 @@ private:
     void OptBackup_Click();
     void txtFolder_GotFocus();
     void txtFolder_Enter();
+    void cmdBrowse_Click();
     void OptRestore_Click();
     void Dir1_Click(QTreeWidgetItem* item);
     void Dir1_Expand(QTreeWidgetItem* item);
@@ -70,6 +83,11 @@ private:
     MessageBoxes& m_messages;
     const Volumes& m_volumes;
     const Clock& m_clock;
+    KeyboardLocks* m_locks = nullptr;
+    bool m_capsWasOn = false;
+    bool m_capsTurnedOff = false;
+    StandardDialogs* m_dialogs = nullptr;
+    SettingsStore* m_settings = nullptr;
 
     // The full path of the folder last clicked in Dir1, and the volume it lies on.
     QString RestoreSourceFolder;
@@ -86,6 +104,7 @@ private:
     QLabel* lblFolder = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* txtFolder = nullptr;
+    QPushButton* cmdBrowse = nullptr;
     QGroupBox* fraRestore = nullptr;
     QRadioButton* OptAll = nullptr;
     QRadioButton* OptSelect = nullptr;

@@ -27,6 +27,7 @@ namespace vrax {
 namespace {
 const QString InvalidCall = QStringLiteral("  INVALID CALL");
 const QString RecordNotFound = QStringLiteral("ERROR! RECORD NOT FOUND!");
+const QString CallAlreadyExists = QStringLiteral("CALL ALREADY EXISTS");
 
 // The room the buttons take below the city box. The buttons themselves are placed by hand,
 // because a change of call moves them by rules of its own; the layout tells where the row is.
@@ -76,13 +77,17 @@ MemberPanel::MemberPanel(MainWindow& window) : m_window(window)
 }
 
 CaretLineEdit* MemberPanel::addBox(QGridLayout* grid, int row, const QString& boxName, QLabel*& caption,
-                                   const QString& captionName, const QString& captionText, int caretHeight)
+                                   const QString& captionName, const QString& captionText, int caretHeight, int width)
 {
     QGroupBox* frame = m_window.memberPanelFrame();
     auto* box = new CaretLineEdit(frame);
     box->setObjectName(boxName);
     box->setCaretSize(QSize(5, caretHeight)); // drawn whenever the box has the focus
+    box->setMaxLength(width); // no more than the record's field keeps
     box->installEventFilter(this);
+    // textEdited comes before textChanged: the filter still sees the text shown before the edit.
+    connect(box, &QLineEdit::textEdited, this, [this, box](const QString& edited) { keepTypableInsert(box, edited); });
+    connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) { m_shownText[box] = text; });
     caption = makeLabel(frame, captionName, captionText);
     grid->addWidget(box, row, 0);
     grid->addWidget(caption, row, 1);
@@ -97,12 +102,18 @@ void MemberPanel::buildControls()
 
     m_lblMode = makeLabel(frame, QStringLiteral("lblMode"), QString());
     grid->addWidget(m_lblMode, 0, 0, 1, 2);
-    m_TxtNew = addBox(grid, 1, QStringLiteral("TxtNew"), m_LblNew, QStringLiteral("LblNew"), QStringLiteral("NEW CALL"), 35);
-    m_txtCall = addBox(grid, 2, QStringLiteral("txtCall"), m_lblCall, QStringLiteral("lblCall"), QStringLiteral("CALL"), 35);
-    m_txtName = addBox(grid, 3, QStringLiteral("txtName"), m_lblName, QStringLiteral("lblName"), QStringLiteral("NAME"), 35);
-    m_txtCounty = addBox(grid, 4, QStringLiteral("txtCounty"), m_lblCounty, QStringLiteral("lblCounty"), QStringLiteral("COUNTY"), 35);
-    m_txtStatus = addBox(grid, 5, QStringLiteral("txtStatus"), m_lblStatus1, QStringLiteral("lblStatus1"), QStringLiteral("CLASS"), 95);
-    m_txtCS = addBox(grid, 6, QStringLiteral("txtCS"), m_lblCS, QStringLiteral("lblCS"), QStringLiteral("CITY"), 30);
+    m_TxtNew = addBox(grid, 1, QStringLiteral("TxtNew"), m_LblNew, QStringLiteral("LblNew"), QStringLiteral("NEW CALL"), 35,
+                      MemberRecord::CallWidth);
+    m_txtCall = addBox(grid, 2, QStringLiteral("txtCall"), m_lblCall, QStringLiteral("lblCall"), QStringLiteral("CALL"), 35,
+                       MemberRecord::CallWidth);
+    m_txtName = addBox(grid, 3, QStringLiteral("txtName"), m_lblName, QStringLiteral("lblName"), QStringLiteral("NAME"), 35,
+                       MemberRecord::NameWidth);
+    m_txtCounty = addBox(grid, 4, QStringLiteral("txtCounty"), m_lblCounty, QStringLiteral("lblCounty"),
+                         QStringLiteral("COUNTY"), 35, MemberRecord::CountyWidth);
+    m_txtStatus = addBox(grid, 5, QStringLiteral("txtStatus"), m_lblStatus1, QStringLiteral("lblStatus1"),
+                         QStringLiteral("CLASS"), 95, MemberRecord::StatusWidth);
+    m_txtCS = addBox(grid, 6, QStringLiteral("txtCS"), m_lblCS, QStringLiteral("lblCS"), QStringLiteral("CITY"), 30,
+                     MemberRecord::CityWidth);
 
     m_cmdSave = new QPushButton(QStringLiteral("&Save"), frame);
     m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
@@ -191,6 +202,7 @@ void MemberPanel::endPendingMode()
     m_changeCallMode = false;
     m_nonListedAddMode = false;
     m_modeFile.clear();
+    m_editCall.clear();
     if (changeLayoutShown())
         showLayout(Layout::Normal);
     emptyBoxes();
@@ -274,6 +286,7 @@ void MemberPanel::beginNonListedAdd(const QString& call)
 {
     m_changeCallMode = false;
     m_modeFile.clear();
+    m_editCall.clear();
     if (changeLayoutShown())
         showLayout(Layout::Normal);
     m_nonListedAddMode = true;
@@ -317,6 +330,7 @@ void MemberPanel::mnuEditEdit_Click()
         endPendingMode();
         session.SelectedLine = m_window.currentMemberLine();
         m_modeFile = path;
+        m_editCall = call;
         m_lblMode->setText(QStringLiteral("EDIT"));
         m_cmdCancel->show();
         m_cmdCancel->setEnabled(true);
@@ -406,6 +420,7 @@ void MemberPanel::cmdSave_Click()
             // The change was ended by going back to the old call: nothing is saved, the operator
             // starts it again.
             m_modeFile.clear();
+            m_editCall.clear();
             showLayout(Layout::Normal);
             m_window.focusCheckinBox();
             emptyBoxes();
@@ -430,7 +445,17 @@ void MemberPanel::cmdSave_Click()
 void MemberPanel::saveUpdate()
 {
     const QString path = fileForUpdate();
-    const QString call = m_txtCall->text();
+    const QString call = typedCall(m_txtCall);
+    // An edit writes the member it opened; a call typed over it is no way to reach another slot.
+    if (!m_editCall.isEmpty() && call != m_editCall) {
+        if (findSlot(path, call)) {
+            m_window.setStatus(CallAlreadyExists);
+            m_window.NotifySound();
+        } else {
+            m_window.setStatus(RecordNotFound);
+        }
+        return;
+    }
     const int slot = findSlot(path, call);
     if (!slot) {
         m_window.setStatus(RecordNotFound);
@@ -447,6 +472,7 @@ void MemberPanel::saveUpdate()
     m_window.setStatus(QStringLiteral("RECORD UPDATED"));
     replaceMemberLine(path, call, memberLine(call, record.Name, record.City));
     m_modeFile.clear();
+    m_editCall.clear();
     m_window.focusCheckinBox();
     m_lblMode->clear();
     emptyBoxes();
@@ -454,30 +480,39 @@ void MemberPanel::saveUpdate()
 
 void MemberPanel::saveNewMember()
 {
-    const QString call = m_txtCall->text();
-    if (!IsValidCall(call)) {
+    const QString call = typedCall(m_txtCall);
+    if (!isMemberCall(call)) {
         m_window.setStatus(call + InvalidCall);
         finishAdd();
         return;
     }
     const MemberRecord fields{call, m_txtName->text(), m_txtCounty->text(), m_txtStatus->text(), m_txtCS->text(), {}};
     const QString fileName = AreaFileName(fields.County);
-    const AddResult result = m_window.services().store.AddMember(m_window.services().folders.dataPath() + fileName, fields);
+    const QString path = m_window.services().folders.dataPath() + fileName;
+    // The store's add looks for the call only up to the first free slot; a member after a
+    // vacated slot would be added twice.
+    const AddResult result = findSlot(path, call) ? AddResult{AddOutcome::AlreadyExists, 0}
+                                                  : m_window.services().store.AddMember(path, fields);
     m_window.session().lastAreaHandled = fileName;
     switch (result.outcome) {
     case AddOutcome::AlreadyExists:
-        m_window.setStatus(QStringLiteral("CALL ALREADY EXISTS"));
+        m_window.setStatus(CallAlreadyExists);
         m_window.NotifySound();
         break;
     case AddOutcome::NoRoom:
         m_window.setStatus(call + QStringLiteral(" NOT ADDED - THE ") + fields.County + QStringLiteral(" FILE IS FULL"));
         m_window.NotifySound();
         break;
-    case AddOutcome::Added:
-        m_window.checkInAddedMember(call, call + u' ' + fields.Name + u' ' + fields.City);
+    case AddOutcome::Added: {
+        const bool checkedIn = m_window.checkInAddedMember(call, call + u' ' + fields.Name + u' ' + fields.City);
         recordForMonthlyReport(newMemberEntry(call, fields.Name, fields.County, fields.City));
         m_window.session().MemberAdded = true;
+        if (!checkedIn) {
+            m_window.setStatus(m_window.status() + QStringLiteral(" - NOT CHECKED IN: CHECK-IN TABLE FULL"));
+            m_window.NotifySound();
+        }
         break;
+    }
     }
     finishAdd();
 }
@@ -511,13 +546,29 @@ void MemberPanel::finishAdd()
 void MemberPanel::saveChangeOfCall()
 {
     const QString oldCall = m_txtCall->text();
-    const QString newCall = m_TxtNew->text();
-    if (!IsValidCall(newCall)) {
-        // An empty new call would turn the member's slot into a free one.
-        m_window.setStatus(newCall + InvalidCall);
+    const QString newCall = typedCall(m_TxtNew);
+    const auto refuse = [this](const QString& status) {
+        m_window.setStatus(status);
         m_window.NotifySound();
         m_TxtNew->clear();
         m_TxtNew->setFocus();
+    };
+    if (!isMemberCall(newCall)) {
+        // An empty new call would turn the member's slot into a free one.
+        refuse(newCall + InvalidCall);
+        return;
+    }
+    // Two members of one call: a delete would ask about one and vacate the other.
+    MemberStore& store = m_window.services().store;
+    const FindResult held = store.FindCall(m_window.services().areas, m_window.services().folders.dataPath(), newCall);
+    if (held.match) {
+        refuse(CallAlreadyExists);
+        return;
+    }
+    if (!held.unreadable.isEmpty()) {
+        const AreaReadError& unread = held.unreadable.first();
+        refuse(QStringLiteral("%1 NOT CHANGED - %2 NOT SEARCHED (%3)")
+                   .arg(oldCall, m_window.services().areas.AreaNames(unread.areaIndex), unread.message));
         return;
     }
     const int slot = findSlot(m_modeFile, oldCall);
@@ -526,7 +577,6 @@ void MemberPanel::saveChangeOfCall()
         m_window.NotifySound();
         return;
     }
-    MemberStore& store = m_window.services().store;
     MemberRecord& record = store.RecordBuffer(); // every other field as read
     record.Call = newCall;
     store.WriteSlot(m_modeFile, slot);
@@ -558,6 +608,7 @@ void MemberPanel::cmdCancel_Click()
     }
     m_nonListedAddMode = false;
     m_modeFile.clear();
+    m_editCall.clear();
     m_lblMode->clear();
     m_window.focusCheckinBox();
 }
@@ -579,11 +630,19 @@ bool MemberPanel::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusIn:
         if (isTyping(static_cast<QFocusEvent*>(event)))
-            onFocusIn(box);
+            onFocusIn(box, static_cast<QFocusEvent*>(event)->reason());
         break;
     case QEvent::FocusOut:
+        if (m_selectOnPress == box)
+            m_selectOnPress = nullptr;
         if (isTyping(static_cast<QFocusEvent*>(event)) && box->isVisible())
             onFocusOut(box);
+        break;
+    case QEvent::MouseButtonPress:
+        if (m_selectOnPress == box) {
+            m_selectOnPress = nullptr;
+            return true;
+        }
         break;
     default:
         break;
@@ -611,6 +670,32 @@ void MemberPanel::upperCase(CaretLineEdit* box)
         box->setText(upper);
 }
 
+void MemberPanel::tidy(CaretLineEdit* box)
+{
+    upperCase(box);
+    if (box == m_txtCall || box == m_TxtNew) {
+        const QString call = typedCall(box);
+        if (call != box->text())
+            box->setText(call);
+    }
+}
+
+QString MemberPanel::typedCall(const CaretLineEdit* box) const
+{
+    return trimSpaces(box->text());
+}
+
+void MemberPanel::keepTypableInsert(CaretLineEdit* box, const QString& edited)
+{
+    const BoxKeys keys = (box == m_txtCall || box == m_TxtNew) ? BoxKeys::LettersDigits : BoxKeys::Letters;
+    int cursor = 0;
+    const QString kept = vrax::keepTypableInsert(keys, m_shownText.value(box), edited, cursor);
+    if (kept == edited)
+        return;
+    box->setText(kept);
+    box->setCursorPosition(cursor);
+}
+
 bool MemberPanel::countyAccepted(CaretLineEdit* box)
 {
     return box->text().isEmpty() || m_window.services().areas.indexOf(box->text()) > 0;
@@ -619,7 +704,7 @@ bool MemberPanel::countyAccepted(CaretLineEdit* box)
 void MemberPanel::onEnter(CaretLineEdit* box)
 {
     if (box == m_txtCall) {
-        upperCase(box);
+        tidy(box);
         (m_TxtNew->isHidden() ? m_txtName : m_TxtNew)->setFocus();
     } else if (box == m_txtName) {
         upperCase(box);
@@ -636,11 +721,11 @@ void MemberPanel::onEnter(CaretLineEdit* box)
         if (!m_txtCS->isHidden())
             m_txtCS->setFocus();
     } else {
-        upperCase(box);
+        tidy(box);
     }
 }
 
-void MemberPanel::onFocusIn(CaretLineEdit* box)
+void MemberPanel::onFocusIn(CaretLineEdit* box, Qt::FocusReason reason)
 {
     if (box == m_txtCall && m_changeCallMode) {
         // Going back to the old call ends the pending change; the old call stays.
@@ -650,15 +735,23 @@ void MemberPanel::onFocusIn(CaretLineEdit* box)
     }
     if (box == m_txtName)
         m_cmdCancel->setEnabled(true);
+    if (memberInPanel() && box != m_TxtNew) {
+        // The member's data stay; selected, they are replaced by what the operator types.
+        box->selectAll();
+        if (reason == Qt::MouseFocusReason)
+            m_selectOnPress = box;
+        return;
+    }
     if (box != m_txtCounty && box != m_txtCS)
         box->clear();
 }
 
 void MemberPanel::onFocusOut(CaretLineEdit* box)
 {
-    upperCase(box);
+    tidy(box);
     if (box == m_txtCall) {
-        if (!IsValidCall(box->text())) {
+        // A stray click into the empty box of an idle panel must not hold the focus there.
+        if ((busy() || !box->text().isEmpty()) && !isMemberCall(box->text())) {
             m_window.setStatus(box->text() + InvalidCall);
             box->clear();
             m_window.NotifySound();
@@ -673,7 +766,7 @@ void MemberPanel::onFocusOut(CaretLineEdit* box)
             m_txtCS->setFocus();
         }
     } else if (box == m_TxtNew) {
-        if (!box->text().isEmpty() && !IsValidCall(box->text())) {
+        if (!box->text().isEmpty() && !isMemberCall(box->text())) {
             m_window.setStatus(box->text() + InvalidCall);
             box->clear();
             m_window.NotifySound();

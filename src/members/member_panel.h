@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -55,11 +56,15 @@ private:
 
     void buildControls();
     CaretLineEdit* addBox(QGridLayout* grid, int row, const QString& boxName, QLabel*& caption,
-                          const QString& captionName, const QString& captionText, int caretHeight);
+                          const QString& captionName, const QString& captionText, int caretHeight, int width);
     void showLayout(Layout layout);
     void placeButtons();
     bool changeLayoutShown() const { return m_layout == Layout::ChangeCall; }
 
+    // A member's data are in the panel: an edit or an add.
+    bool memberInPanel() const { return !m_editCall.isEmpty() || m_nonListedAddMode; }
+    // Adding, editing or changing a call.
+    bool busy() const { return memberInPanel() || m_changeCallMode || changeLayoutShown(); }
     void endPendingMode();
     void emptyBoxes();
     void finishAdd();
@@ -82,10 +87,14 @@ private:
 
     void onKey(CaretLineEdit* box, QKeyEvent* key, bool& dropped);
     void onEnter(CaretLineEdit* box);
-    void onFocusIn(CaretLineEdit* box);
+    void onFocusIn(CaretLineEdit* box, Qt::FocusReason reason);
     void onFocusOut(CaretLineEdit* box);
     bool countyAccepted(CaretLineEdit* box);
     void upperCase(CaretLineEdit* box);
+    // Upper case, and for a callsign box without the blanks around the call.
+    void tidy(CaretLineEdit* box);
+    QString typedCall(const CaretLineEdit* box) const;
+    void keepTypableInsert(CaretLineEdit* box, const QString& edited);
 
     MainWindow& m_window;
     std::function<bool()> m_callbookLoginStored;
@@ -94,6 +103,13 @@ private:
     Layout m_layout = Layout::Normal;
     // The area file of the roster on which Edit or Change CallSign was chosen.
     QString m_modeFile;
+    // The call of the member opened by Edit; Save in the edit writes this member only.
+    QString m_editCall;
+    // A box that took the focus from a mouse press and selected its text: that press must not
+    // put the cursor into the text and so undo the selection.
+    CaretLineEdit* m_selectOnPress = nullptr;
+    // What each box showed before the edit now under way.
+    QHash<const CaretLineEdit*, QString> m_shownText;
     // The top of the city box in the normal layout; a change of call places the buttons from it.
     int m_cityTop = 0;
 

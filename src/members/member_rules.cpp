@@ -1,5 +1,7 @@
 #include "member_rules.h"
 
+#include "callsign.h"
+
 #include <Qt>
 
 namespace vrax {
@@ -17,8 +19,34 @@ bool boxAcceptsKey(BoxKeys keys, int key, const QString& text)
         return true;
     if (text.size() != 1)
         return false;
-    const QChar c = text.at(0);
+    return boxTypes(keys, text.at(0));
+}
+
+bool boxTypes(BoxKeys keys, QChar c)
+{
     return c == u' ' || isLetter(c) || (keys == BoxKeys::LettersDigits && isDigit(c));
+}
+
+QString keepTypableInsert(BoxKeys keys, const QString& before, const QString& after, int& cursor)
+{
+    const qsizetype shorter = qMin(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    QString kept;
+    for (const QChar c : after.mid(head, after.size() - head - tail))
+        if (boxTypes(keys, c))
+            kept += c;
+    cursor = int(head + kept.size());
+    return after.left(head) + kept + after.right(tail);
+}
+
+bool isMemberCall(const QString& call)
+{
+    return IsValidCall(call) && !call.contains(u' ');
 }
 
 QString newMemberKey(const QStringList& storedValues)

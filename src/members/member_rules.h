@@ -16,6 +16,19 @@ enum class BoxKeys {
 // rest, only the listed characters pass, so no punctuation ever lands in a record.
 bool boxAcceptsKey(BoxKeys keys, int key, const QString& text);
 
+// Whether a typed character is one the box's keys may type: a letter, a blank, and for the
+// callsign boxes a digit.
+bool boxTypes(BoxKeys keys, QChar c);
+
+// The text of a box after an edit turned `before` into `after` (a paste, a drop), with the
+// characters the edit brought in kept to those the box's keys may type; the rest of the text
+// stays as it was. `cursor` gets the position just after what was kept.
+QString keepTypableInsert(BoxKeys keys, const QString& before, const QString& after, int& cursor);
+
+// A callsign the member panel takes: a valid call with no blank inside (the blanks around it
+// are trimmed before). A call with a blank could never be found again from its roster line.
+bool isMemberCall(const QString& call);
+
 // The NewMember key ("0".."51") for the next added member, given the stored values of keys
 // "0", "1", … in order (a missing key as ""): the first empty one of "0".."50", else "51".
 QString newMemberKey(const QStringList& storedValues);

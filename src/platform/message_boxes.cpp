@@ -36,8 +36,11 @@ Answer QtMessageBoxes::ask(const Question& question)
     box.setWindowTitle(question.title.isEmpty() ? QApplication::applicationName() : question.title);
     box.setText(question.text);
     box.setIcon(toQt(question.icon));
+    if (!question.details.isEmpty())
+        box.setDetailedText(question.details);
     switch (question.buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

@@ -7,7 +7,7 @@ class QWidget;
 namespace vrax {
 
 enum class MessageIcon { None, Information, Question, Exclamation, Critical };
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
 struct Question {
@@ -16,6 +16,8 @@ struct Question {
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     Answer defaultButton = Answer::Ok;
+    // Longer text the box keeps folded away until the operator opens it; "" for none.
+    QString details = {};
 };
 
 // Modal message boxes and questions; tests script the answers.

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QRegularExpression>
 
 namespace vrax {
 
@@ -22,7 +23,16 @@ std::optional<QColor> QtStandardDialogs::chooseColor(const QColor& initial, QWid
 QString QtStandardDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& proposedPath,
                                         const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, proposedPath, filter);
+    QFileDialog dialog(parent, caption, proposedPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the filter's, and the dialog asks before replacing
+    // a file of that full name.
+    static const QRegularExpression firstSuffix(QStringLiteral("\\*\\.(\\w+)"));
+    dialog.setDefaultSuffix(firstSuffix.match(filter).captured(1));
+    dialog.selectFile(proposedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString QtStandardDialogs::existingFolder(QWidget* parent, const QString& caption, const QString& startFolder)

@@ -37,9 +37,14 @@ AreaRoster buildAreaRoster(MemberStore& store, const QString& path, const QDate&
             roster.problems.append(QStringLiteral("%1: UNREADABLE DATE %2").arg(page.Call, page.LastDate));
         if (expiry.applies) {
             if (expiry.daysLeft < 1) {
-                roster.retired.append(page.Call + u' ' + page.Name);
-                store.VacateSlot(path, slot, false);
-                page = MemberRecord{VacantMark, {}, {}, {}, {}, store.RecordBuffer().LastDate};
+                // A member whose slot cannot be written stays a member, and the scan goes on.
+                try {
+                    store.VacateSlot(path, slot, false);
+                    roster.retired.append(page.Call + u' ' + page.Name);
+                    page = MemberRecord{VacantMark, {}, {}, {}, {}, store.RecordBuffer().LastDate};
+                } catch (const StoreError& error) {
+                    roster.problems.append(QStringLiteral("%1 NOT RETIRED (%2)").arg(page.Call, error.message()));
+                }
             }
             if (expiry.daysLeft <= WarningDays && page.Call != VacantMark)
                 roster.warned.append(page.Call + u' ' + page.Name);

@@ -25,12 +25,13 @@ struct AreaRoster {
     QStringList lines;    // member lines sorted by suffix, prefix, name
     QStringList retired;  // "DELETED STATIONS": call + " " + name
     QStringList warned;   // "Delete in 30 days": call + " " + name
-    QStringList problems; // dates that could not be read, for the status line
+    QStringList problems; // unreadable dates and retirements that could not be written
 };
 
 // Reads the area file, retires members a year without a check-in (written at once), and
 // builds the sorted member lines. Every member before the first blank slot or the end
-// marker is shown. File errors are thrown by the store.
+// marker is shown. A file that cannot be read is thrown by the store; a retirement that
+// cannot be written is a problem, and the member stays in the roster.
 AreaRoster buildAreaRoster(MemberStore& store, const QString& path, const QDate& today);
 
 } // namespace vrax

@@ -71,6 +71,11 @@ ParsedLine ParseMemberLine(const QString& line)
     const QString prefix = p1 > 0 ? line.left(p1 - 1) : QString();
     if (prefix.size() != 2 && prefix.size() != 3)
         return {};
+    // A member line splits its call by the digit rule and pads the prefix with blanks to column
+    // 5; a check-in line of a three-letter call ("W8A AL ...") does neither.
+    const qsizetype padding = 5 - prefix.size();
+    if (isDigit(prefix.at(1)) != (prefix.size() == 2) || line.mid(prefix.size(), padding) != QString(padding, u' '))
+        return {};
     const qsizetype p2 = line.indexOf(u' ', 5) + 1;
     const qsizetype n = p2 - 6;
     if (p2 == 0 || n < 1 || n > 3)

@@ -53,11 +53,15 @@ void IdReminder::stop()
 {
     m_IDTimer->stop();
     stopBlinking();
+    m_previousTick = QDateTime(); // the times passed while stopped do not count at the next start
 }
 
 void IdReminder::IDTimer_Timer()
 {
-    switch (idTickAction(m_clock.now().time(), m_DstInEffect, m_Timer1->isActive())) {
+    const QDateTime now = m_clock.now();
+    const IdTickAction action = idTickAction(m_previousTick, now, m_DstInEffect, m_Timer1->isActive());
+    m_previousTick = now;
+    switch (action) {
     case IdTickAction::Stop:
     case IdTickAction::StopSecondMissed:
         stopBlinking();

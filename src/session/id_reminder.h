@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -46,6 +47,7 @@ private:
     const ScreenInfo& m_screen;
     QString m_appDataPath;
     bool m_DstInEffect;
+    QDateTime m_previousTick; // invalid until the first tick
 };
 
 } // namespace vrax

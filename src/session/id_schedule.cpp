@@ -22,16 +22,58 @@ QStringList idStopTexts(bool dstInEffect)
     return {"5:39:10", "5:49:10", "5:59:10", "6:9:10", "6:19:10"};
 }
 
-IdTickAction idTickAction(const QTime& now, bool dstInEffect, bool blinking)
+namespace {
+constexpr qint64 DialMs = 12 * 60 * 60 * 1000;
+
+// Milliseconds on the 12-hour dial, on which morning and evening times are the same.
+qint64 dialMs(int hour, int minute, int second, int ms)
 {
-    const QString text = idClockText(now);
-    if (idStopTexts(dstInEffect).contains(text))
-        return IdTickAction::Stop;
-    if (idStartTexts(dstInEffect).contains(text))
-        return IdTickAction::Start;
+    return ((qint64(hour % 12) * 60 + minute) * 60 + second) * 1000 + ms;
+}
+
+qint64 dialMs(const QString& clockText)
+{
+    const QStringList parts = clockText.split(u':');
+    return dialMs(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), 0);
+}
+
+// The action of the schedule time that the clock passed last within the `windowMs` up to and
+// including `now`, or Nothing.
+IdTickAction passedInWindow(const QTime& now, qint64 windowMs, bool dstInEffect, bool blinking)
+{
+    const qint64 nowMs = dialMs(now.hour(), now.minute(), now.second(), now.msec());
+    IdTickAction latest = IdTickAction::Nothing;
+    qint64 latestAgo = windowMs;
+    const auto consider = [&](const QStringList& texts, IdTickAction action) {
+        for (const QString& text : texts) {
+            const qint64 ago = ((nowMs - dialMs(text)) % DialMs + DialMs) % DialMs;
+            if (ago < latestAgo) {
+                latestAgo = ago;
+                latest = action;
+            }
+        }
+    };
+    consider(idStopTexts(dstInEffect), IdTickAction::Stop);
+    consider(idStartTexts(dstInEffect), IdTickAction::Start);
+    if (latest != IdTickAction::Nothing)
+        return latest;
     if (blinking && now.second() > 10)
         return IdTickAction::StopSecondMissed;
     return IdTickAction::Nothing;
+}
+} // namespace
+
+IdTickAction idTickAction(const QTime& now, bool dstInEffect, bool blinking)
+{
+    return passedInWindow(now, now.msec() + 1, dstInEffect, blinking);
+}
+
+IdTickAction idTickAction(const QDateTime& previous, const QDateTime& now, bool dstInEffect, bool blinking)
+{
+    const qint64 sincePrevious = previous.isValid() ? previous.msecsTo(now) : -1;
+    if (sincePrevious < 0)
+        return idTickAction(now.time(), dstInEffect, blinking);
+    return passedInWindow(now.time(), sincePrevious, dstInEffect, blinking);
 }
 
 } // namespace vrax

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -22,7 +23,15 @@ QString idClockText(const QTime& time);
 QStringList idStartTexts(bool dstInEffect);
 QStringList idStopTexts(bool dstInEffect);
 
-// The decision of one IDTimer tick at the time now, given whether the reminder is blinking.
+// The decision of one IDTimer tick at the time now, given whether the reminder is blinking,
+// when only the current second counts.
 IdTickAction idTickAction(const QTime& now, bool dstInEffect, bool blinking);
+
+// The decision of a tick that follows one at `previous` (invalid for the first tick). Timers
+// drift: a schedule time counts when it lies after the previous tick and no later than this one,
+// so a late tick still starts or stops the reminder and a second tick within the same second does
+// nothing again. Of several times passed the last one decides. Without a previous tick, or with
+// the clock set back, only the current second counts.
+IdTickAction idTickAction(const QDateTime& previous, const QDateTime& now, bool dstInEffect, bool blinking);
 
 } // namespace vrax

@@ -28,9 +28,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vrax {
 
@@ -66,6 +69,7 @@ MainWindow::MainWindow(SessionServices services, StartupValues startup, QWidget*
         m_services.showPopup = [](QMenu* menu, const QPoint& at) { menu->exec(at); };
     buildControls();
     buildMenus();
+    wireCountyList();
 }
 
 MainWindow::~MainWindow() = default;
@@ -185,7 +189,6 @@ void MainWindow::buildControls()
     m_Timer1 = new QTimer(this);
     m_Timer1->setObjectName(QStringLiteral("Timer1"));
 
-    connect(m_lstCounties, &QListWidget::itemClicked, this, [this] { lstCounties_Click(); });
     connect(m_lst1, &CheckList::lineClicked, this, &MainWindow::lst1_Click);
     connect(m_lst1, &CheckList::mouseDown, this, &MainWindow::lst1_MouseDown);
     connect(cmdClear, &QPushButton::clicked, this, &MainWindow::cmdClear_Click);
@@ -210,8 +213,7 @@ void MainWindow::buildMenus()
                                        QKeySequence(QStringLiteral("Ctrl+R")));
     QMenu* mnuPrint = mnuFile->addMenu(QStringLiteral("&Print..."));
     mnuPrint->setObjectName(QStringLiteral("mnuFilePrintMenu"));
-    m_mnuFilePrint = mnuPrint->menuAction();
-    m_mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
+    mnuPrint->menuAction()->setObjectName(QStringLiteral("mnuFilePrint"));
     addAction(mnuPrint, QStringLiteral("mnuFilePrintPageSetup"), QStringLiteral("&Page Setup"), QKeySequence(QStringLiteral("Ctrl+P")));
     addAction(mnuPrint, QStringLiteral("mnuFilePrintFont"), QStringLiteral("&Font"));
     addAction(mnuPrint, QStringLiteral("mnuFilePrintInstructions"), QStringLiteral("&Instructions"), QKeySequence(QStringLiteral("Ctrl+I")));
@@ -279,14 +281,46 @@ void MainWindow::buildMenus()
     });
 }
 
+void MainWindow::wireCountyList()
+{
+    // The list is handled as a click on it is, also when the keyboard moves its current entry, so
+    // that the members list always shows the entry highlighted. A mouse press moves the current
+    // entry too; the click that follows runs the handling then, once.
+    m_lstCounties->viewport()->installEventFilter(this);
+    connect(m_lstCounties, &QListWidget::itemClicked, this, [this] { lstCounties_Click(); });
+    connect(m_lstCounties, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_countyPressed)
+            lstCounties_Click();
+    });
+}
+
+void MainWindow::countyMouseEvent(QEvent::Type type)
+{
+    if (type == QEvent::MouseButtonPress) {
+        m_countyPressed = true;
+    } else if (type == QEvent::MouseButtonRelease) {
+        m_countyPressed = false;
+        // A press dragged off its entry makes no click: show what is highlighted all the same,
+        // once the release has been handled.
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_lstCounties->currentRow() != m_countyShownRow)
+                lstCounties_Click();
+        }, Qt::QueuedConnection);
+    }
+}
+
 void MainWindow::Form_Load()
 {
     try {
         SettingsStore& settings = m_services.settings;
         // Areas in table order between the two fixed entries; empty areas are left out.
+        QStringList loadProblems;
         m_lstCounties->addItem(QStringLiteral("EARLY CHECKINS"));
-        for (int area = 1; area <= AreaCount; ++area)
-            addCountyIfPopulated(area);
+        for (int area = 1; area <= AreaCount; ++area) {
+            const QString problem = addCountyIfPopulated(area);
+            if (!problem.isEmpty())
+                loadProblems.append(problem);
+        }
         m_lstCounties->addItem(QStringLiteral("LATE CHECKINS"));
 
         SetCapsLock(m_services.locks, true);
@@ -305,11 +339,11 @@ void MainWindow::Form_Load()
 
         const bool firstRun = settings.GetSetting(Vrax, QStringLiteral("First"), QStringLiteral("Firstime")).isEmpty();
         if (!firstRun) {
-            m_session.MonthSessions = qint16(counterValue(settings.GetSetting(Vrax, QStringLiteral("Report"), QStringLiteral("Sessions"))));
-            m_session.MonthCheckins = qint16(counterValue(settings.GetSetting(Vrax, QStringLiteral("Report"), QStringLiteral("Checkins"))));
-            m_session.MonthTraffic = qint16(counterValue(settings.GetSetting(Vrax, QStringLiteral("Report"), QStringLiteral("Traffic"))));
-            if (m_startup.PrinterCount < 1)
-                m_mnuFilePrint->setEnabled(false);
+            const QString refused = m_session.month.load(settings);
+            if (!refused.isEmpty())
+                m_services.messages.inform(QString(), refused, MessageIcon::Exclamation);
+            for (KeptState* kept : m_keptStates)
+                kept->restore();
             loadOptions();
             m_mnuFileCrashRecovery->setEnabled(
                 settings.GetSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Crash")) == QLatin1String("True"));
@@ -335,17 +369,29 @@ void MainWindow::Form_Load()
         if (m_startup.TodayNetControlCall == userCall && m_startup.TodayNetControlName == userName)
             m_idReminder->start();
 
-        m_session.ReportMonth = QLocale(QLocale::English).monthName(m_services.clock.today().month(), QLocale::LongFormat);
+        const QDate today = m_services.clock.today();
+        m_session.month.ReportMonth = QLocale(QLocale::English).monthName(today.month(), QLocale::LongFormat);
+        // The start-up sequence may have set the year already, as it does on every start.
+        if (m_session.month.ReportYear.isEmpty())
+            m_session.month.ReportYear = QString::number(today.year());
         loadPreamble();
 
-        m_lstCounties->setCurrentRow(0);
+        {
+            const QSignalBlocker once(m_lstCounties); // the handling runs here, not also on the change
+            m_lstCounties->setCurrentRow(0);
+        }
         lstCounties_Click();
+        // After the selection above, which clears the status line.
+        if (!loadProblems.isEmpty()) {
+            setStatus(loadProblems.join(QStringLiteral("; ")));
+            NotifySound();
+        }
     } catch (const std::exception& error) {
         ErrorHandler(QString::fromStdString(error.what()));
     }
 }
 
-void MainWindow::addCountyIfPopulated(int areaIndex)
+QString MainWindow::addCountyIfPopulated(int areaIndex)
 {
     const QString path = m_services.folders.dataPath() + m_services.areas.AreaFileNames(areaIndex);
     try {
@@ -356,13 +402,14 @@ void MainWindow::addCountyIfPopulated(int areaIndex)
             const QString call = trimSpaces(QString::fromLatin1(bytes.mid(offset, MemberRecord::CallWidth)));
             if (!call.isEmpty() && QStringLiteral("KANW").contains(call.at(0))) {
                 m_lstCounties->addItem(m_services.areas.AreaNames(areaIndex));
-                return;
+                return {};
             }
         }
     } catch (const StoreError& error) {
         // One bad file must not keep the net from starting: say which, list the rest.
-        setStatus(error.message());
+        return QStringLiteral("%1 NOT LISTED (%2)").arg(m_services.areas.AreaNames(areaIndex), error.message());
     }
+    return {};
 }
 
 void MainWindow::setDatabaseTitle()
@@ -485,11 +532,25 @@ QString MainWindow::currentMemberLine() const
     return line ? line->text() : QString();
 }
 
+bool MainWindow::isMenuShortcut(const QKeyEvent* key) const
+{
+    const QKeySequence pressed(key->keyCombination());
+    const QList<QAction*> items = menuBar()->findChildren<QAction*>();
+    return std::any_of(items.begin(), items.end(), [&](const QAction* item) {
+        return item->isEnabled() && item->shortcuts().contains(pressed);
+    });
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_txtChkin) {
         if (event->type() == QEvent::FocusIn)
             Change_Caret();
+        // The box would take Ctrl+X and Ctrl+C as Cut and Copy; the menus' shortcuts come first.
+        if (event->type() == QEvent::ShortcutOverride && isMenuShortcut(static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -500,6 +561,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == m_lblTraffic && event->type() == QEvent::MouseButtonPress) {
         lblTraffic_MouseDown(static_cast<QMouseEvent*>(event)->button());
         return true;
+    } else if (watched == m_lstCounties->viewport()) {
+        countyMouseEvent(event->type());
     } else if (watched == m_cmdExit && event->type() == QEvent::MouseButtonPress) {
         m_cmdExit->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0);"));
     }

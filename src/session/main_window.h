@@ -3,12 +3,14 @@
 #include "net_session.h"
 #include "startup_values.h"
 
+#include <QEvent>
 #include <QMainWindow>
 
 #include <functional>
 
 class QAction;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -51,6 +53,17 @@ struct SessionServices {
     std::function<void()> openBackupWindow = {};
 };
 
+// State of a subsystem that outlives the run in the settings (the printer font, for one): the
+// main window's start-up restores it, except on the first run, and the window's close and the
+// error handler store it.
+class KeptState {
+public:
+    enum class End { WindowClose, ErrorHandler };
+    virtual ~KeptState() = default;
+    virtual void restore() = 0;
+    virtual void store(End end) = 0;
+};
+
 // The main window of a net session: check-in box, counters, county list, members list,
 // non-listed stations, member panel frame, preamble. It owns the session state; the member
 // commands and other windows attach to its controls and menu commands.
@@ -62,6 +75,8 @@ public:
 
     // Runs the window's start-up once, before it is first shown.
     void Form_Load();
+    // Joins a subsystem's kept state to the start-up and close; call before Form_Load.
+    void addKeptState(KeptState& state) { m_keptStates.append(&state); }
 
     NetSession& session() { return m_session; }
     const StartupValues& startup() const { return m_startup; }
@@ -112,13 +127,18 @@ private:
     void buildMenus();
     QAction* addAction(QMenu* menu, const QString& objectName, const QString& caption,
                        const QKeySequence& shortcut = {});
-    void addCountyIfPopulated(int areaIndex);
+    void wireCountyList();
+    void countyMouseEvent(QEvent::Type type);
+    bool isMenuShortcut(const QKeyEvent* key) const;
+    // The area's problem for the status line, or "".
+    QString addCountyIfPopulated(int areaIndex);
     void setDatabaseTitle();
     void loadOptions();
     void loadPreamble();
     void toggleOption(QAction* item, const QString& key);
     void showRoster(const QString& areaName);
     void showCheckinView(const QString& phase);
+    void checkInFromRoster(int row, const QString& call, int target);
     void noteWeekdayMark(QLatin1String status);
     // The status-line texts of the areas a check-in search could not read.
     QStringList searchProblems(const FindResult& found) const;
@@ -132,6 +152,10 @@ private:
     NetSession m_session;
     bool m_unloaded = false;
     bool m_closingForSession = false;
+    QList<KeptState*> m_keptStates;
+    // A mouse button is down on the county list; the row whose handling ran last.
+    bool m_countyPressed = false;
+    int m_countyShownRow = -1;
 
     CaretLineEdit* m_txtChkin = nullptr;
     QLabel* m_lblStatus = nullptr;
@@ -156,7 +180,6 @@ private:
     IdReminder* m_idReminder = nullptr;
 
     QMenu* m_mnuEdit = nullptr;
-    QAction* m_mnuFilePrint = nullptr;
     QAction* m_mnuFileCrashRecovery = nullptr;
     QAction* m_mnuEditDelete = nullptr;
     QAction* m_mnuEditEdit = nullptr;

@@ -109,7 +109,9 @@ void MainWindow::txtChkin_Enter()
                 break;
             }
             case CheckedInCalls::TypedOutcome::Full:
-                break; // 149 stations: the table holds no more, as the operators know
+                setStatus(call + QStringLiteral(" NOT RECORDED - CHECK-IN TABLE FULL"));
+                NotifySound();
+                break;
             }
         }
     }
@@ -146,6 +148,7 @@ void MainWindow::lstCounties_Click()
 {
     const QListWidgetItem* item = m_lstCounties->currentItem();
     const QString text = item ? item->text() : QString();
+    m_countyShownRow = m_lstCounties->currentRow();
     if (!m_lblStatus->text().isEmpty())
         m_lblStatus->clear();
     m_lstDS->clear();
@@ -205,8 +208,10 @@ void MainWindow::showRoster(const QString& areaName)
         }
     }
     // After the restored marks, whose click handling clears the status line.
-    if (!roster.problems.isEmpty())
+    if (!roster.problems.isEmpty()) {
         setStatus(roster.problems.join(QStringLiteral("; ")));
+        NotifySound();
+    }
 }
 
 void MainWindow::lst1_Click(int row)
@@ -215,7 +220,10 @@ void MainWindow::lst1_Click(int row)
         QListWidgetItem* line = m_lst1->item(row);
         m_session.SelectedLine = line ? line->text() : QString();
         m_lblStatus->clear();
-        m_session.SelectedCall = ParseMemberLine(m_session.SelectedLine).call;
+        // Only a line of the roster on screen names a member, to be looked up in that roster's
+        // file; a check-in line names none.
+        const bool rosterShown = !m_session.CheckinMode && !m_session.shownAreaFile.isEmpty();
+        m_session.SelectedCall = rosterShown ? ParseMemberLine(m_session.SelectedLine).call : QString();
         const QString call = m_session.SelectedCall;
         if (!call.isEmpty()) {
             if (m_session.DeleteCheckinPending) {
@@ -234,26 +242,7 @@ void MainWindow::lst1_Click(int row)
                     NotifySound();
                 }
             } else {
-                // The line belongs to the roster on screen, whatever file a typed search opened since.
-                const QString path = m_session.shownAreaFile;
-                MemberStore& store = m_services.store;
-                store.ScanArea(path, [&](int slot) {
-                    if (store.RecordBuffer().Call != call)
-                        return ScanStep::Continue;
-                    const QString failure = stampCheckinDate(path, slot, paddedDateText(m_services.clock.today()));
-                    m_session.checkedIn.put(target, call);
-                    setCheckinCount(checkinCount() + 1);
-                    m_lst1->setTicked(row, true);
-                    if (!failure.isEmpty()) {
-                        setStatus(call + QStringLiteral(" DATE NOT SAVED (%1)").arg(failure));
-                        NotifySound();
-                        return ScanStep::Stop;
-                    }
-                    if (!m_mnuOptionsDisableDing->isChecked())
-                        m_services.sound.play(m_services.folders.dingSound());
-                    setStatus(call + QStringLiteral(" CHECKED IN"));
-                    return ScanStep::Stop;
-                });
+                checkInFromRoster(row, call, target);
             }
         }
         m_mnuEditEdit->setEnabled(true);
@@ -262,6 +251,43 @@ void MainWindow::lst1_Click(int row)
     } catch (const std::exception& error) {
         ErrorHandler(QString::fromStdString(error.what()));
     }
+}
+
+void MainWindow::checkInFromRoster(int row, const QString& call, int target)
+{
+    // The line belongs to the roster on screen, whatever file a typed search opened since.
+    const QString path = m_session.shownAreaFile;
+    MemberStore& store = m_services.store;
+    int slot = 0;
+    try {
+        store.ScanArea(path, [&](int s) {
+            if (store.RecordBuffer().Call != call)
+                return ScanStep::Continue;
+            slot = s;
+            return ScanStep::Stop;
+        });
+    } catch (const StoreError& error) {
+        // As a typed check-in does: say why, and let the net go on.
+        setStatus(call + QStringLiteral(" NOT CHECKED IN - ") + error.message());
+        NotifySound();
+        return;
+    }
+    if (!slot)
+        return; // not in the roster's file (any more): ignored, as the operators know it
+
+    // The check-in stands; only the date of the last check-in may be missing in the file.
+    const QString failure = stampCheckinDate(path, slot, paddedDateText(m_services.clock.today()));
+    m_session.checkedIn.put(target, call);
+    setCheckinCount(checkinCount() + 1);
+    m_lst1->setTicked(row, true);
+    if (!failure.isEmpty()) {
+        setStatus(call + QStringLiteral(" DATE NOT SAVED (%1)").arg(failure));
+        NotifySound();
+        return;
+    }
+    setStatus(call + QStringLiteral(" CHECKED IN"));
+    if (!m_mnuOptionsDisableDing->isChecked())
+        m_services.sound.play(m_services.folders.dingSound());
 }
 
 void MainWindow::lst1_MouseDown(Qt::MouseButton button, const QPoint& globalPos)

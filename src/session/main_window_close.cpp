@@ -6,7 +6,6 @@
 #include "folder_tree.h"
 #include "keyboard_locks.h"
 #include "message_boxes.h"
-#include "month_totals.h"
 #include "settings_store.h"
 
 #include <QAction>
@@ -34,33 +33,12 @@ void MainWindow::cmdExit_Click()
         return;
     }
     if (answer == Answer::Yes) {
-        const MonthTotals month{m_session.MonthSessions, m_session.MonthCheckins, m_session.MonthTraffic};
-        const std::optional<MonthTotals> totals = addSession(month, checkinCount(), trafficCount());
-        if (!totals) {
-            m_services.messages.inform(QStringLiteral("SAVE SESSION"),
-                                       QStringLiteral("THE MONTHLY REPORT CANNOT HOLD MORE THAN 32767. THE SESSION WAS NOT "
-                                                      "ADDED AND THE MONTH TOTALS ARE UNCHANGED. PRINT AND RESET THE MONTHLY "
-                                                      "REPORT, THEN PRESS 73 AGAIN."),
-                                       MessageIcon::Exclamation);
+        const QString refused = m_session.month.addSession(m_services.settings, checkinCount(), trafficCount());
+        if (!refused.isEmpty()) {
+            m_services.messages.inform(QStringLiteral("SAVE SESSION"), refused, MessageIcon::Exclamation);
             focusCheckinBox();
             return;
         }
-        // The three totals reach the disk together or not at all; the session ends only once they did.
-        SettingsStore& settings = m_services.settings;
-        if (!settings.SaveSettings(Vrax, {{QStringLiteral("Report"), QStringLiteral("Sessions"), QString::number(totals->sessions)},
-                                          {QStringLiteral("Report"), QStringLiteral("Checkins"), QString::number(totals->checkins)},
-                                          {QStringLiteral("Report"), QStringLiteral("Traffic"), QString::number(totals->traffic)}})) {
-            m_services.messages.inform(QStringLiteral("SAVE SESSION"),
-                                       settings.notSavedText(QStringLiteral("THE MONTH TOTALS"))
-                                           + QStringLiteral(". THE SESSION STAYS OPEN: PRESS 73 AGAIN WHEN THE PROBLEM IS "
-                                                            "FIXED, OR ANSWER NO TO END WITHOUT SAVING THE SESSION."),
-                                       MessageIcon::Exclamation);
-            focusCheckinBox();
-            return;
-        }
-        m_session.MonthSessions = totals->sessions;
-        m_session.MonthCheckins = totals->checkins;
-        m_session.MonthTraffic = totals->traffic;
     }
     close();
     QCoreApplication::quit();
@@ -89,6 +67,8 @@ void MainWindow::Form_Unload()
                                m_mnuOptionsDisableDing->isChecked() ? QStringLiteral("True") : QStringLiteral("False")));
     if (settings.GetSetting(Vrax, QStringLiteral("First"), QStringLiteral("Firstime")).isEmpty())
         saved(settings.SaveSetting(Vrax, QStringLiteral("First"), QStringLiteral("Firstime"), QStringLiteral("FALSE")));
+    for (KeptState* kept : m_keptStates)
+        kept->store(KeptState::End::WindowClose);
 
     const QString vbUpdate = settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("VBUpdate"));
     const QString temp = m_services.folders.tempFolder();
@@ -115,6 +95,8 @@ void MainWindow::Form_Unload()
 void MainWindow::ErrorHandler(const QString& description)
 {
     m_services.messages.inform(QString(), description, MessageIcon::Critical);
+    for (KeptState* kept : m_keptStates)
+        kept->store(KeptState::End::ErrorHandler);
     const QString section = QStringLiteral("Settings");
     QList<SettingValue> values;
     if (isMaximized()) {

@@ -1,7 +1,9 @@
 #include "month_totals.h"
 
+#include <QRegularExpression>
 #include <QString>
 
+#include <cmath>
 #include <limits>
 
 namespace vrax {
@@ -17,11 +19,23 @@ std::optional<MonthTotals> addSession(const MonthTotals& month, int checkins, in
 
 int counterValue(const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || value != value)
+    static const QRegularExpression leadingNumber(
+        QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
+    const QRegularExpressionMatch match = leadingNumber.match(text);
+    if (!match.hasMatch())
         return 0;
-    return int(qBound(-2147483647.0, value, 2147483647.0));
+    const double value = std::round(match.captured(1).toDouble());
+    if (std::isnan(value))
+        return 0;
+    return int(qBound(double(std::numeric_limits<int>::min()), value, double(std::numeric_limits<int>::max())));
+}
+
+std::optional<qint16> monthCounter(const QString& text)
+{
+    const int value = counterValue(text);
+    if (value < 0 || value > MaxMonthCounter)
+        return std::nullopt;
+    return qint16(value);
 }
 
 } // namespace vrax

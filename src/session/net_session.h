@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checked_in_calls.h"
+#include "month_values.h"
 
 #include <QString>
 
@@ -24,10 +25,7 @@ struct NetSession {
     // an add, a display name after a typed search.
     QString lastAreaHandled;
 
-    qint16 MonthSessions = 0;
-    qint16 MonthCheckins = 0;
-    qint16 MonthTraffic = 0;
-    QString ReportMonth;
+    MonthValues month;
     bool DstInEffect = false;
 };
 

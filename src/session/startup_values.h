@@ -23,7 +23,6 @@ struct StartupValues {
     QString ServerDatabaseDate;
     int ScreenWidth = 1024;
     int ScreenHeight = 768;
-    int PrinterCount = 0;
 
     // Today's net control and the net manager from the stored roster, the screen from the seam.
     static StartupValues fromSettings(const SettingsStore& settings, const Clock& clock, const ScreenInfo& screen);

@@ -6,9 +6,11 @@
 #include "faults.h"
 #include "frm_process_data_files.h"
 #include "restore_check.h"
+#include "settings_store.h"
 #include "temp_tree.h"
 #include "volumes.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -91,6 +93,8 @@ struct Desk {
     frmProcessDataFiles& open()
     {
         window = std::make_unique<frmProcessDataFiles>(areas, temp.tree, messages, screen, volumes, clock);
+        window->useKeyboardLocks(locks);
+        window->offerFolderChooser(dialogs, settings);
         window->show();
         // Painting starts once the window is exposed; the offscreen platform does that at once.
         if (!QTest::qWaitForWindowExposed(window.get()))
@@ -159,7 +163,10 @@ struct Desk {
     FakeMessageBoxes messages;
     FakeScreenInfo screen{QSize(1280, 1024)};
     FakeVolumes volumes;
+    FakeKeyboardLocks locks;
+    FakeStandardDialogs dialogs;
     FakeClock clock;
+    SettingsStore settings{temp.dir.path() + QStringLiteral("/settings")};
     QString otherVolume = temp.dir.path() + QStringLiteral("/other/");
     QString usbVolume = temp.dir.path() + QStringLiteral("/usb/");
     std::unique_ptr<frmProcessDataFiles> window;
@@ -604,6 +611,108 @@ private slots:
             QCOMPARE(desk.read(desk.dataPath(), desk.areas.AreaFileNames(i)), Desk::areaBytes(i, "NOW", 2));
         QCOMPARE(desk.status(), QString("RESTORE NOT DONE"));
         QVERIFY(desk.messages.asked.last().text.contains("NOTHING WAS RESTORED"));
+    }
+
+    // Caps Lock is on for the check-in box; paths typed here must keep their case.
+    void capsLockIsOffWhileTheWindowIsOpen_data()
+    {
+        QTest::addColumn<bool>("capsOn");
+        QTest::newRow("on before") << true;
+        QTest::newRow("off before") << false;
+    }
+    void capsLockIsOffWhileTheWindowIsOpen()
+    {
+        QFETCH(bool, capsOn);
+        Desk desk;
+        desk.locks.caps = capsOn;
+        desk.open();
+        QVERIFY(!desk.locks.caps);
+        QTest::mouseClick(desk.control<QPushButton>("cmdDone"), Qt::LeftButton);
+        QCOMPARE(desk.locks.caps, capsOn);
+        QCOMPARE(desk.locks.presses, capsOn ? 2 : 0);
+    }
+
+    void aChosenFolderIsFilledInAndRemembered()
+    {
+        Desk desk;
+        desk.writeAreas(desk.dataPath(), "NOW", 1);
+        const QString chosen = desk.usbVolume + "Net backups";
+        QVERIFY(QDir().mkpath(chosen));
+        desk.dialogs.folders = {chosen};
+        desk.open();
+        auto* browse = desk.control<QPushButton>("cmdBrowse");
+        QVERIFY(!browse->isVisible());
+        desk.chooseDrive(desk.usbVolume);
+        desk.clickOption("OptBackup");
+        QVERIFY(browse->isVisible());
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QCOMPARE(desk.dialogs.folderStarts, QStringList{desk.usbVolume});
+        auto* txtFolder = desk.control<QLineEdit>("txtFolder");
+        QCOMPARE(txtFolder->text(), QDir::toNativeSeparators(chosen));
+        QCOMPARE(txtFolder->cursorPosition(), txtFolder->text().size());
+        QTest::keyClick(txtFolder, Qt::Key_Return);
+        QCOMPARE(entries(chosen).size(), AreaCount);
+        QCOMPARE(desk.status(), QString("BACKUP COMPLETE"));
+        QCOMPARE(desk.settings.GetSetting("VRAX", "Backup", "LastFolder"), chosen);
+
+        // The next time the chooser starts there; a Cancel leaves the typed path as it was.
+        desk.open();
+        desk.chooseDrive(desk.usbVolume);
+        desk.clickOption("OptBackup");
+        txtFolder = desk.control<QLineEdit>("txtFolder");
+        QTest::keyClicks(txtFolder, "0929");
+        QTest::mouseClick(desk.control<QPushButton>("cmdBrowse"), Qt::LeftButton);
+        QCOMPARE(desk.dialogs.folderStarts.last(), chosen);
+        QCOMPARE(txtFolder->text(), QDir::toNativeSeparators(desk.usbVolume) + "0929");
+    }
+
+    // 131 failed copies: a box that fits the screen, the whole list one click away.
+    void aLongFailureListIsSummedUpWithTheDetailsApart()
+    {
+        Desk desk; // no area files at all: nothing can be copied
+        desk.open();
+        desk.chooseDrive(desk.usbVolume);
+        desk.clickOption("OptBackup");
+        QTest::keyClicks(desk.control<QLineEdit>("txtFolder"), "0929");
+        QTest::keyClick(desk.control<QLineEdit>("txtFolder"), Qt::Key_Return);
+        QCOMPARE(desk.status(), QString("BACKUP INCOMPLETE: 131 FILES NOT COPIED"));
+        QCOMPARE(desk.settings.GetSetting("VRAX", "Backup", "LastFolder"), QString()); // nothing went there
+        QCOMPARE(desk.messages.asked.size(), 1);
+        const Question& box = desk.messages.asked.first();
+        QVERIFY2(box.text.split(u'\n').size() <= 16, qPrintable(box.text));
+        QVERIFY(box.text.contains("121 MORE"));
+        const QStringList details = box.details.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(details.size(), AreaCount);
+        for (int i = 1; i <= AreaCount; ++i)
+            QVERIFY(details.at(i - 1).startsWith(desk.areas.AreaFileNames(i) + " - "));
+    }
+
+    // An error box takes the focus while it is open; the path typed so far is there after it.
+    void theTypedPathSurvivesAnErrorBox()
+    {
+        Desk desk;
+        desk.writeAreas(desk.dataPath(), "NOW", 1);
+        desk.open();
+        desk.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(desk.window.get()));
+        desk.chooseDrive(desk.usbVolume);
+        desk.clickOption("OptBackup");
+        auto* txtFolder = desk.control<QLineEdit>("txtFolder");
+        QTest::keyClicks(txtFolder, "missing/0929");
+        const QString typed = txtFolder->text();
+        QWidget box;
+        desk.messages.onAsk = [&](const Question&) {
+            box.show();
+            box.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            box.hide();
+            desk.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(desk.window.get()));
+        };
+        QTest::keyClick(txtFolder, Qt::Key_Return);
+        QCOMPARE(desk.messages.asked.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), txtFolder);
+        QCOMPARE(txtFolder->text(), typed);
     }
 
     void areaFileRules_data()

@@ -5,8 +5,10 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
 
@@ -222,7 +224,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("notify");
         QTest::newRow("call, invalid") << "txtCall" << "" << "w8" << "txtCall" << "" << "W8  INVALID CALL" << true;
-        QTest::newRow("call, empty") << "txtCall" << "" << "" << "txtCall" << "" << "  INVALID CALL" << true;
+        QTest::newRow("call, empty, panel idle") << "txtCall" << "" << "" << "txtName" << "" << "" << false;
         QTest::newRow("call, valid") << "txtCall" << "" << "w8abc" << "txtName" << "W8ABC" << "" << false;
         QTest::newRow("county, no area") << "txtCounty" << "" << "zzz" << "txtCounty" << "" << "" << true;
         QTest::newRow("county, no city yet") << "txtCounty" << "" << "texas" << "txtCS" << "TEXAS" << "" << false;
@@ -249,15 +251,17 @@ private slots:
         QCOMPARE(p.notified(), notify);
     }
 
+    // In an edit a box keeps the member's text when it gets the focus, selected, so that typing
+    // replaces it; the panel's boxes are emptied on focus only when no member is in it.
     void gettingTheFocus_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caretHeight");
-        QTest::newRow("call") << "txtCall" << "" << 35;
-        QTest::newRow("name") << "txtName" << "" << 35;
+        QTest::newRow("call") << "txtCall" << "KD8QX" << 35;
+        QTest::newRow("name") << "txtName" << "JOHN" << 35;
         QTest::newRow("county") << "txtCounty" << "ALDERMERE" << 35;
-        QTest::newRow("class") << "txtStatus" << "" << 95;
+        QTest::newRow("class") << "txtStatus" << "EXTRA" << 95;
         QTest::newRow("city") << "txtCS" << "EAST FENWICK" << 30;
     }
     void gettingTheFocus()
@@ -271,7 +275,10 @@ private slots:
         p.click(box);
         QCOMPARE(p.focused(), box);
         QCOMPARE(p.text(box), text);
+        QCOMPARE(p.box(box)->selectedText(), text);
         QCOMPARE(p.box(box)->caretSize(), QSize(5, caretHeight));
+        QTest::keyClicks(p.box(box), "x");
+        QCOMPARE(p.text(box), QString("x"));
     }
 
     void editAndSaveKeepTheFieldsNotShown_data()
@@ -282,8 +289,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("new city") << "txtCS" << "upper tarn" << record("KD8QX", "JOHN", "ALDERMERE", "EXTRA", "UPPER TARN", "11/30/2026")
                                   << "KD8  QX   JOHN UPPER TARN";
-        QTest::newRow("name emptied by the focus") << "txtName" << "" << record("KD8QX", "", "ALDERMERE", "EXTRA", "EAST FENWICK", "11/30/2026")
-                                                   << "KD8  QX    EAST FENWICK";
+        QTest::newRow("name kept on focus") << "txtName" << "" << record("KD8QX", "JOHN", "ALDERMERE", "EXTRA", "EAST FENWICK", "11/30/2026")
+                                            << "KD8  QX   JOHN EAST FENWICK";
         QTest::newRow("county changed in place") << "txtCounty" << "texas" << record("KD8QX", "JOHN", "TEXAS", "EXTRA", "EAST FENWICK", "11/30/2026")
                                                  << "KD8  QX   JOHN EAST FENWICK";
     }
@@ -712,6 +719,269 @@ private slots:
         QCOMPARE(p.f.label("lblStatus"), QString("RECORD UPDATED"));
         QCOMPARE(p.f.areaBytes(1), aldermereAfterClick().join());
         QCOMPARE(p.f.settings.GetSetting("VRAX", "NewMember", "0"), QString());
+    }
+
+    // --- live-net safety: focus, duplicates, overwrites, box lengths ---
+
+    // A stray click into the empty CALL box of an idle panel: the operator clicks back into the
+    // check-in box and goes on checking stations in.
+    void aStrayClickInTheIdleCallBoxTrapsNothing()
+    {
+        PanelFixture p;
+        p.open();
+        p.click("txtCall");
+        p.click("txtChkin");
+        QCOMPARE(p.focused(), QString("txtChkin"));
+        QCOMPARE(p.f.label("lblStatus"), QString());
+        QVERIFY(!p.notified());
+        QTest::keyClicks(QApplication::focusWidget(), "kd8qx");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(p.f.label("lblStatus"), QString("KD8QX CHECKED IN"));
+        QCOMPARE(p.text("txtCall"), QString());
+
+        // While a member is being edited the rule holds.
+        p.f.chooseArea("ALDERMERE");
+        p.choose("KD8", "mnuEditEdit");
+        p.click("txtCall");
+        QTest::keyClick(p.box("txtCall"), Qt::Key_Backspace);
+        p.click("txtChkin");
+        QCOMPARE(p.f.label("lblStatus"), QString("  INVALID CALL"));
+        QCOMPARE(p.focused(), QString("txtCall"));
+        QVERIFY(p.notified());
+    }
+
+    // A member added when the check-in table is full: added, and said to be not checked in.
+    void anAddWithAFullCheckinTableSaysTheCheckInIsMissing()
+    {
+        PanelFixture p;
+        p.open();
+        for (int slot = 1; slot <= CheckedInCalls::LastRegularSlot; ++slot)
+            p.f.window->session().checkedIn.put(slot, QStringLiteral("K8A%1").arg(slot));
+        p.panel->beginNonListedAdd("W8NEW");
+        p.type("txtName", "pat");
+        p.type("txtCS", "old tarn");
+        p.type("txtCounty", "aldermere");
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), QString("W8NEW ADDED - NOT CHECKED IN: CHECK-IN TABLE FULL"));
+        QVERIFY(p.notified());
+        QCOMPARE(p.f.areaBytes(1), areaWith(aldermere(), 3, record("W8NEW", "PAT", "ALDERMERE", "", "OLD TARN", Today)));
+        QCOMPARE(p.f.label("lblChkins"), QString("0"));
+        QVERIFY(p.f.lines("lst1").isEmpty());
+        QCOMPARE(p.f.settings.GetSetting("VRAX", "NewMember", "0"), QString("W8NEW PAT ALDERMERE OLD TARN"));
+    }
+
+    // A change of call to a call some member already holds, in any area, would make two members
+    // of one call; it is refused and the change stays open for another call.
+    void aChangeOfCallToAHeldCallIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("same area") << "kd8qx";
+        QTest::newRow("another area") << "k5txa";
+        QTest::newRow("with blanks around") << " n8z ";
+    }
+    void aChangeOfCallToAHeldCallIsRefused()
+    {
+        QFETCH(QString, typed);
+        PanelFixture p;
+        p.openAldermere();
+        const QStringList lines = p.f.lines("lst1");
+        p.choose("W8", "mnuChgCall");
+        p.type("TxtNew", typed);
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), QString("CALL ALREADY EXISTS"));
+        QVERIFY(p.notified());
+        QCOMPARE(p.f.areaBytes(1), aldermereAfterClick().join());
+        QCOMPARE(p.f.areaBytes(Texas), texasMember());
+        QCOMPARE(p.f.lines("lst1"), lines);
+        QVERIFY(p.panel->ChangeCallMode());
+        QCOMPARE(p.f.label("lblMode"), QString("CHANGE CALL"));
+        QCOMPARE(p.text("txtCall"), QString("W8ABC"));
+        QCOMPARE(p.text("TxtNew"), QString());
+        QCOMPARE(p.f.label("lblChkins"), QString("1"));
+
+        // Another call then goes through.
+        p.type("TxtNew", "w8abd");
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), QString("W8ABC CHANGED TO W8ABD"));
+        QCOMPARE(p.f.areaBytes(1).left(82), record("W8ABD", "MARY ANN", "ALDERMERE", "GENERAL", "TARN", "3/4/2026"));
+    }
+
+    // Save in an edit writes the member opened for editing, never the member whose call was typed
+    // over the CALL box.
+    void editSavesTheMemberItOpened()
+    {
+        PanelFixture p;
+        p.openAldermere();
+        p.choose("W8", "mnuEditEdit");
+        p.retype("txtCS", "upper tarn");
+        p.retype("txtCall", "kd8qx");
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), QString("CALL ALREADY EXISTS"));
+        QVERIFY(p.notified());
+        QCOMPARE(p.f.areaBytes(1), aldermereAfterClick().join());
+        QCOMPARE(p.f.label("lblMode"), QString("EDIT"));
+
+        p.retype("txtCall", "w8abc");
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), QString("RECORD UPDATED"));
+        QCOMPARE(p.f.areaBytes(1),
+                 areaWith(aldermereAfterClick(), 1, record("W8ABC", "MARY ANN", "ALDERMERE", "GENERAL", "UPPER TARN", "3/4/2026")));
+    }
+
+    // Blanks around a typed call do not make it another call, and a member anywhere in the
+    // area's file is found, also one after a vacated slot.
+    void aTypedCallIsTrimmedBeforeItIsCompared_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("trailing blank") << "kd8qx " << "KD8QX";
+        QTest::newRow("leading blank") << " kd8qx" << "KD8QX";
+        QTest::newRow("held after a vacated slot") << "n8z" << "N8Z";
+    }
+    void aTypedCallIsTrimmedBeforeItIsCompared()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, call);
+        PanelFixture p;
+        p.open();
+        p.panel->beginNonListedAdd("W8NEW");
+        p.retype("txtCall", typed);
+        p.type("txtName", "pat");
+        QCOMPARE(p.text("txtCall"), call);
+        p.type("txtCS", "tarn");
+        p.type("txtCounty", "aldermere");
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), QString("CALL ALREADY EXISTS"));
+        QVERIFY(p.notified());
+        QCOMPARE(p.f.areaBytes(1), aldermere().join());
+    }
+
+    // A call with a blank inside could never be found again from its roster line.
+    void aCallWithAnInnerBlankIsRefused()
+    {
+        PanelFixture p;
+        p.openAldermere();
+        const QByteArray before = p.f.areaBytes(1);
+
+        p.panel->beginNonListedAdd("W8NEW");
+        p.retype("txtCall", "w8 ab");
+        p.click("txtName");
+        QCOMPARE(p.f.label("lblStatus"), QString("W8 AB  INVALID CALL"));
+        QCOMPARE(p.focused(), QString("txtCall"));
+        QCOMPARE(p.text("txtCall"), QString());
+
+        // Filled in from outside, as the callbook lookup does.
+        p.click("cmdCancel");
+        p.panel->beginNonListedAdd("W8 AB");
+        p.box("txtCounty")->setText("ALDERMERE");
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), QString("W8 AB  INVALID CALL"));
+        QCOMPARE(p.f.areaBytes(1), before);
+
+        p.choose("KD8", "mnuChgCall");
+        p.type("TxtNew", "kd8 q");
+        p.click("txtChkin");
+        QCOMPARE(p.f.label("lblStatus"), QString("KD8 Q  INVALID CALL"));
+        QCOMPARE(p.f.areaBytes(1), before);
+        QCOMPARE(p.f.label("lblChkins"), QString("1"));
+    }
+
+    // Enter through the boxes of an edit: every box keeps what it holds, class included.
+    void enterThroughAnEditKeepsEveryBox()
+    {
+        PanelFixture p;
+        p.f.writeArea(1, {record("KD8QX", "JOHN", "ALDERMERE", "THU", "EAST FENWICK", "11/30/2026")});
+        p.open();
+        p.f.chooseArea("ALDERMERE");
+        p.f.clickLine(0); // checks KD8QX in, and offers the Edit commands
+        p.choose("KD8", "mnuEditEdit");
+        p.click("txtCall");
+        for (const char* next : {"txtName", "txtCounty", "txtStatus", "txtCS"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(p.focused(), QString(next));
+        }
+        QCOMPARE(p.boxTexts(), (QStringList{"KD8QX", "JOHN", "ALDERMERE", "THU", "EAST FENWICK"}));
+        QTest::keyClicks(p.box("txtCS"), "upper tarn"); // replaces the selected city
+        p.click("cmdSave");
+        QCOMPARE(p.f.label("lblStatus"), QString("RECORD UPDATED"));
+        QCOMPARE(p.f.areaBytes(1), record("KD8QX", "JOHN", "ALDERMERE", "THU", "UPPER TARN", "12/13/2026"));
+    }
+
+    // A box holds no more than its field, so the list shows what the file keeps.
+    void boxesHoldNoMoreThanTheirFields_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("width");
+        QTest::newRow("call") << "txtCall" << 6;
+        QTest::newRow("name") << "txtName" << 15;
+        QTest::newRow("county") << "txtCounty" << 15;
+        QTest::newRow("class") << "txtStatus" << 11;
+        QTest::newRow("city") << "txtCS" << 25;
+        QTest::newRow("new call") << "TxtNew" << 6;
+    }
+    void boxesHoldNoMoreThanTheirFields()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, width);
+        PanelFixture p;
+        p.open();
+        p.box(box)->show();
+        p.box(box)->setFocus();
+        QTest::keyClicks(p.box(box), QString(40, u'w'));
+        QCOMPARE(p.text(box), QString(width, u'w'));
+    }
+    void aLongCityIsShownAsItIsStored()
+    {
+        PanelFixture p;
+        p.openAldermere();
+        const int row = p.f.row("KD8");
+        p.choose("KD8", "mnuEditEdit");
+        p.retype("txtCS", "north fenwick upon the tarn");
+        p.click("cmdSave");
+        const QString stored = QString::fromLatin1(p.f.areaBytes(1).mid(82 + 47, 25)).trimmed();
+        QCOMPARE(stored, QString("NORTH FENWICK UPON THE TA"));
+        QCOMPARE(p.f.lines("lst1").at(row), "KD8  QX   JOHN " + stored);
+    }
+
+    // Paste and drop bring text past the key filter: it is filtered by the same rules.
+    void pastedAndDroppedTextFollowTheKeyRules_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("brought");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("city") << "txtCS" << "" << "St. Louis, MO 63101" << "St Louis MO ";
+        QTest::newRow("call") << "txtCall" << "" << "w8-abc\n" << "w8abc";
+        QTest::newRow("name, into the text") << "txtName" << "AN" << "-n\t" << "ANn";
+        QTest::newRow("nothing left") << "txtStatus" << "TECH" << "1/2" << "TECH";
+    }
+    void pastedAndDroppedTextFollowTheKeyRules()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(QString, brought);
+        QFETCH(QString, after);
+        for (const bool drop : {false, true}) {
+            PanelFixture p;
+            p.open();
+            CaretLineEdit* edit = p.box(box);
+            edit->setFocus();
+            edit->setText(before);
+            edit->end(false);
+            if (drop) {
+                QMimeData data;
+                data.setText(brought);
+                const QPoint at(edit->width() - 2, edit->height() / 2);
+                QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+                QApplication::sendEvent(edit, &enter);
+                QDropEvent dropping(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+                QApplication::sendEvent(edit, &dropping);
+            } else {
+                QGuiApplication::clipboard()->setText(brought);
+                edit->paste();
+            }
+            QCOMPARE(edit->text(), after);
+        }
     }
 
     void fileErrorsAreReportedAndNothingIsHalfDone_data()

@@ -62,6 +62,55 @@ private slots:
         QCOMPARE(ParseMemberLine(line).call, call); // the parser reads back what was written
     }
 
+    // What a paste or a drop brings into a box is kept to what its keys may type; the text that
+    // was there stays as it was.
+    void insertedTextKeepsTypableCharacters_data()
+    {
+        QTest::addColumn<bool>("callBox");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("pasted city") << false << "" << "St. Louis, MO 63101" << "St Louis MO " << 12;
+        QTest::newRow("typed letter") << false << "AN" << "ANN" << "ANN" << 3;
+        QTest::newRow("stored apostrophe stays") << false << "O'BRIEN" << "O'BRIENX" << "O'BRIENX" << 8;
+        QTest::newRow("into the middle of a call") << true << "W8C" << "W8-AB/C" << "W8ABC" << 4;
+        QTest::newRow("digits in a letters box") << false << "TARN" << "TARN 2" << "TARN " << 5;
+        QTest::newRow("over a selection") << false << "JOHN" << "J0e" << "Je" << 2;
+        QTest::newRow("a deletion") << false << "ANN" << "AN" << "AN" << 2;
+        QTest::newRow("line break and tab") << true << "" << "k8\tab\n" << "k8ab" << 4;
+    }
+    void insertedTextKeepsTypableCharacters()
+    {
+        QFETCH(bool, callBox);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, kept);
+        QFETCH(int, cursor);
+        int at = -1;
+        QCOMPARE(keepTypableInsert(callBox ? BoxKeys::LettersDigits : BoxKeys::Letters, before, after, at), kept);
+        QCOMPARE(at, cursor);
+    }
+
+    void memberCallsHaveNoBlank_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("plain") << "W8ABC" << true;
+        QTest::newRow("three-character prefix") << "KD8QX" << true;
+        QTest::newRow("inner blank") << "W8 AB" << false;
+        QTest::newRow("blank after the digit") << "KD8 Q" << false;
+        QTest::newRow("untrimmed") << "N8Z " << false;
+        QTest::newRow("invalid") << "G4ABC" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void memberCallsHaveNoBlank()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, taken);
+        QCOMPARE(isMemberCall(call), taken);
+    }
+
     void newMemberKeyChoice_data()
     {
         QTest::addColumn<QStringList>("stored");

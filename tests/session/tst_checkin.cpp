@@ -1,7 +1,10 @@
 #include "caret_line_edit.h"
+#include "unwritable_file.h"
 #include "window_fixture.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QtTest>
 
 using namespace vrax;
@@ -158,6 +161,134 @@ private slots:
         f.checkIn("K9ZZ");
         QVERIFY(f.label("lblStatus").startsWith("K9ZZ NOT FOUND"));
         QVERIFY(f.label("lblStatus").contains(f.areas.AreaNames(2)));
+    }
+    // A check-in line of a three-letter call ("W8A AL ...") looks like a member line to a loose
+    // parser; clicking it must not look for a member in any file, whatever was shown before.
+    void aClickOnACheckinLineSearchesNoFile_data()
+    {
+        QTest::addColumn<bool>("rosterShownBefore");
+        QTest::newRow("no roster opened yet") << false;
+        QTest::newRow("after a roster") << true;
+    }
+    void aClickOnACheckinLineSearchesNoFile()
+    {
+        QFETCH(bool, rosterShownBefore);
+        WindowFixture f;
+        f.writeArea(1, {record("W8A", "AL", "ALDERMERE", "TECH", "OSK", "12/1/2026"),
+                        record("W8AL", "ALAN", "ALDERMERE", "TECH", "OSK", "12/1/2026")});
+        f.open();
+        if (rosterShownBefore) {
+            f.chooseArea(f.areas.AreaNames(1));
+            f.chooseArea("EARLY CHECKINS");
+        }
+        f.checkIn("W8A");
+        const QByteArray before = f.areaBytes(1);
+        f.sound.played.clear();
+        f.clickLine(0);
+        QCOMPARE(f.programEnds, 0);
+        QVERIFY(f.messages.asked.isEmpty());
+        QCOMPARE(f.lines("lst1"), QStringList{"W8A AL ALDERMERE OSK"});
+        QCOMPARE(f.label("lblChkins"), QString("1"));
+        QCOMPARE(f.label("lblStatus"), QString());
+        QVERIFY(f.sound.played.isEmpty());
+        QCOMPARE(f.areaBytes(1), before);
+        QVERIFY(f.action("mnuEditEdit")->isEnabled());
+        QCOMPARE(f.window->session().SelectedCall, QString());
+    }
+
+    // A file error on a roster-line click is told in the status line; the net goes on.
+    void aFileErrorOnARosterClickIsReportedAndTheNetGoesOn_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("count");
+        QTest::newRow("file cannot be read") << false << "W8ALD NOT CHECKED IN - " << 2;
+        QTest::newRow("date cannot be written") << true << "W8ALD DATE NOT SAVED (" << 3;
+    }
+    void aFileErrorOnARosterClickIsReportedAndTheNetGoesOn()
+    {
+        QFETCH(bool, readable);
+        QFETCH(QString, status);
+        QFETCH(int, count);
+        WindowFixture f;
+        f.writeArea(1, {record("W8ALD", "MARGARET", "ALDERMERE", "EXTRA", "ALDERMERE", "12/1/2026")});
+        f.open();
+        f.chooseArea(f.areas.AreaNames(1));
+        f.window->setCheckinCount(2);
+        const QString file = f.dataFile(1);
+        std::unique_ptr<UnwritableFile> locked;
+        if (readable) {
+            locked = std::make_unique<UnwritableFile>(file);
+            if (!locked->isActive())
+                QSKIP("files cannot be made unwritable here");
+        } else {
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QDir().mkpath(file));
+        }
+        f.sound.played.clear();
+        f.clickLine(0);
+        QCOMPARE(f.programEnds, 0);
+        QVERIFY(f.messages.asked.isEmpty());
+        QVERIFY2(f.label("lblStatus").startsWith(status), qPrintable(f.label("lblStatus")));
+        QVERIFY2(f.label("lblStatus").contains(f.areas.AreaFileNames(1)), qPrintable(f.label("lblStatus")));
+        QCOMPARE(f.sound.played.last(), f.tree.tree.notifySound());
+        QCOMPARE(f.label("lblChkins"), QString::number(count));
+        QCOMPARE(f.lst1()->isTicked(0), readable);
+        QCOMPARE(f.window->session().checkedIn.contains("W8ALD"), readable);
+        QCOMPARE(f.settings.GetSetting("VRAX", "Crash", "Crash"), QString());
+    }
+
+    // The 150th station: nothing can be recorded, and the operator is told so.
+    void aFullCheckinTableIsToldAloud()
+    {
+        WindowFixture f;
+        f.writeArea(1, {record("W8ALD", "MARGARET", "ALDERMERE", "EXTRA", "ALDERMERE", "11/29/2026")});
+        f.open();
+        for (int slot = 1; slot <= CheckedInCalls::LastRegularSlot; ++slot)
+            f.window->session().checkedIn.put(slot, QStringLiteral("K8A%1").arg(slot));
+        f.window->setCheckinCount(149);
+        const QByteArray before = f.areaBytes(1);
+        f.checkIn("W8ALD");
+        QCOMPARE(f.label("lblStatus"), QString("W8ALD NOT RECORDED - CHECK-IN TABLE FULL"));
+        QCOMPARE(f.sound.played, QStringList{f.tree.tree.notifySound()});
+        QCOMPARE(f.label("lblChkins"), QString("149"));
+        QVERIFY(f.lines("lst1").isEmpty());
+        QCOMPARE(f.areaBytes(1), before);
+        QCOMPARE(f.txtChkin()->text(), QString());
+    }
+
+    // The check-in box has the focus nearly always: the menus' Ctrl shortcuts must work from it
+    // rather than cut or copy the typed text.
+    void menuShortcutsWinOverTheBoxsEditingKeys()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QGuiApplication::clipboard()->setText("BEFORE");
+        QLineEdit* box = f.txtChkin();
+        box->setFocus();
+        QTest::keyClicks(box, "w8a");
+        box->selectAll();
+
+        QSignalSpy changeNetControl(f.action("mnuChgCtl"), &QAction::triggered);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(changeNetControl.size(), 1);
+
+        f.messages.answers = {Answer::Cancel};
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(f.messages.asked.size(), 1);
+        QCOMPARE(f.messages.asked.first().title, QString("SAVE SESSION"));
+
+        QCOMPARE(box->text(), QString("w8a"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("BEFORE"));
+        QCOMPARE(f.programEnds, 0);
+        QVERIFY(f.window->isVisible());
+
+        // Editing keys that no menu claims still edit the box.
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(box->text(), QString());
     }
 };
 

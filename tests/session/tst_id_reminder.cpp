@@ -221,15 +221,84 @@ private slots:
         QVERIFY(!w.lblIDTime->isVisible());
     }
 
-    void startWhileBlinkingPlaysAgainAndKeepsBlinking()
+    void aSecondTickInTheSameSecondKeepsBlinkingWithoutAnotherSound()
     {
         Window w;
         w.tickAt(QTime(17, 49, 0));
         w.reminder.Timer1_Timer();
         w.tickAt(QTime(17, 49, 0)); // a second tick within the same second
-        QCOMPARE(w.sound.played, (QStringList{idSound, idSound}));
+        QCOMPARE(w.sound.played, QStringList{idSound});
         QVERIFY(w.Timer1->isActive());
         QVERIFY(w.lblIDTime->isVisible());
+    }
+
+    // Ticks drift: a scheduled time counts when it lies after the previous tick and no later than
+    // this one. Times are of the same day; the previous tick is "" for the first tick.
+    void tickBetweenTicks_data()
+    {
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<bool>("blinking");
+        QTest::addColumn<IdTickAction>("action");
+        using A = IdTickAction;
+        QTest::newRow("on time") << "17:38:59.000" << "17:39:00.000" << false << A::Start;
+        QTest::newRow("start second skipped") << "17:38:59.000" << "17:39:01.000" << false << A::Start;
+        QTest::newRow("late by a few seconds") << "17:38:58.900" << "17:39:04.200" << false << A::Start;
+        QTest::newRow("tick just before") << "17:38:58.000" << "17:38:59.999" << false << A::Nothing;
+        QTest::newRow("start seen by the previous tick") << "17:39:00.000" << "17:39:01.000" << false << A::Nothing;
+        QTest::newRow("twice in the start second") << "17:39:00.100" << "17:39:00.900" << true << A::Nothing;
+        QTest::newRow("same instant again") << "17:39:00.000" << "17:39:00.000" << true << A::Nothing;
+        QTest::newRow("stop second skipped") << "17:39:09.000" << "17:39:11.000" << true << A::Stop;
+        QTest::newRow("start and its stop both passed") << "17:38:50.000" << "17:39:30.000" << false << A::Stop;
+        QTest::newRow("past a stop into the next start") << "17:49:05.000" << "17:59:00.500" << false << A::Start;
+        QTest::newRow("morning, skipped") << "05:48:59.500" << "05:49:01.500" << false << A::Start;
+        QTest::newRow("dst times") << "18:08:59.000" << "18:09:01.000" << false << A::Start;
+        QTest::newRow("first tick, on the second") << "" << "17:39:00.700" << false << A::Start;
+        QTest::newRow("first tick, a second late") << "" << "17:39:01.000" << false << A::Nothing;
+        QTest::newRow("clock set back: only this second") << "17:40:00.000" << "17:39:00.000" << false << A::Start;
+        QTest::newRow("clock set back, off schedule") << "17:40:00.000" << "17:39:05.000" << true << A::Nothing;
+        QTest::newRow("still blinking past second 10") << "17:39:11.000" << "17:39:12.000" << true << A::StopSecondMissed;
+    }
+    void tickBetweenTicks()
+    {
+        QFETCH(QString, previous);
+        QFETCH(QString, now);
+        QFETCH(bool, blinking);
+        QFETCH(IdTickAction, action);
+        const QDate day(2026, 12, 13);
+        const auto at = [&](const QString& time) {
+            return time.isEmpty() ? QDateTime() : QDateTime(day, QTime::fromString(time, "HH:mm:ss.zzz"));
+        };
+        const bool dst = QByteArray(QTest::currentDataTag()) == "dst times";
+        QCOMPARE(idTickAction(at(previous), at(now), dst, blinking), action);
+    }
+
+    void timesPassedWhileStoppedDoNotCount()
+    {
+        Window w;
+        w.reminder.start();
+        w.tickAt(QTime(17, 38, 0));
+        w.reminder.stop();
+        w.reminder.start();
+        w.tickAt(QTime(17, 39, 4));
+        QVERIFY(w.sound.played.isEmpty());
+        QVERIFY(!w.Timer1->isActive());
+    }
+
+    void aLateTickStillRemindsOnce()
+    {
+        Window w;
+        w.tickAt(QTime(17, 38, 59));
+        w.tickAt(QTime(17, 39, 2)); // the timer was held up over the start second
+        QCOMPARE(w.sound.played, QStringList{idSound});
+        QVERIFY(w.Timer1->isActive());
+        w.tickAt(QTime(17, 39, 3));
+        w.tickAt(QTime(17, 39, 4));
+        QCOMPARE(w.sound.played, QStringList{idSound});
+        QVERIFY(w.Timer1->isActive());
+        w.tickAt(QTime(17, 39, 11)); // and over the stop second
+        QVERIFY(!w.Timer1->isActive());
+        QVERIFY(!w.lblIDTime->isVisible());
     }
 
     void missingSoundFileStillBlinks()

@@ -1,3 +1,4 @@
+#include "unwritable_file.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -100,7 +101,6 @@ private slots:
         QVERIFY(later.action("mnuOptionsDisableDing")->isChecked());
         QCOMPARE(later.settings.GetSetting("VRAX", "Settings", "Top", "gone"), QString("gone"));
         QCOMPARE(later.settings.GetSetting("VRAX", "Settings", "Width", "gone"), QString("gone"));
-        QVERIFY(!later.action("mnuFilePrint")->isEnabled()); // no printer
         QCOMPARE(later.settings.GetSetting("VRAX", "Form", "Font"), QString());
     }
 
@@ -390,6 +390,78 @@ private slots:
             QVERIFY(f.sound.played.isEmpty());
             QCOMPARE(f.label("lblChkins"), QString("1"));
         }
+    }
+    // A member due for retirement whose slot cannot be written stays a member: the roster is
+    // shown, and the status line names the member.
+    void aRetirementThatCannotBeWrittenLeavesTheRosterShown()
+    {
+        WindowFixture f;
+        f.writeArea(1, {dated("W8OLD", "OTTO", 400), dated("KD8NEW", "NED", 3), dated("N8OLD", "NORA", 500)});
+        f.open();
+        const QByteArray before = f.areaBytes(1);
+        UnwritableFile locked(f.dataFile(1));
+        if (!locked.isActive())
+            QSKIP("files cannot be made unwritable here");
+        f.chooseArea(f.areas.AreaNames(1));
+        QCOMPARE(f.lines("lst1"), (QStringList{"KD8  NEW  NED TARN", "N8   OLD  NORA TARN", "W8   OLD  OTTO TARN"}));
+        QVERIFY(f.lines("lstDS").isEmpty()); // nothing was retired
+        QVERIFY2(f.label("lblStatus").contains("W8OLD NOT RETIRED"), qPrintable(f.label("lblStatus")));
+        QVERIFY2(f.label("lblStatus").contains("N8OLD NOT RETIRED"), qPrintable(f.label("lblStatus")));
+        QCOMPARE(f.sound.played.last(), f.tree.tree.notifySound());
+        QCOMPARE(f.areaBytes(1), before);
+        QCOMPARE(f.programEnds, 0);
+    }
+
+    // An area file that cannot be read at start-up is left out of the county list and named in
+    // the status line when the window shows.
+    void anUnreadableAreaAtStartUpStaysNamed()
+    {
+        WindowFixture f;
+        f.writeArea(124, {record("K5TXA")});
+        QVERIFY(QDir().mkpath(f.dataFile(2)));
+        f.open();
+        QCOMPARE(f.lines("lstCounties"), (QStringList{"EARLY CHECKINS", "TEXAS", "LATE CHECKINS"}));
+        QVERIFY2(f.label("lblStatus").contains(f.areas.AreaNames(2) + " NOT LISTED"), qPrintable(f.label("lblStatus")));
+        QVERIFY2(f.label("lblStatus").contains(f.areas.AreaFileNames(2)), qPrintable(f.label("lblStatus")));
+        QCOMPARE(f.sound.played, QStringList{f.tree.tree.notifySound()});
+        QCOMPARE(f.find<QGroupBox>("FraStations")->title(), QString("EARLY CHECKINS"));
+        QCOMPARE(f.programEnds, 0);
+    }
+
+    // Moving through the county list with the keyboard shows what is highlighted, as a click does;
+    // a click still runs the handling once.
+    void theCountyListFollowsTheKeyboard()
+    {
+        WindowFixture f;
+        f.writeArea(1, {dated("W8OLD", "OTTO", 400), dated("KD8NEW", "NED", 3)});
+        f.writeArea(124, {record("K5TXA", "WALLACE", "TEXAS", "EXTRA", "DALLAS TX", "11/30/2026")});
+        f.open();
+        QListWidget* counties = f.list("lstCounties");
+        counties->setFocus();
+        QTest::keyClick(counties, Qt::Key_Down);
+        QCOMPARE(counties->currentItem()->text(), f.areas.AreaNames(1));
+        QCOMPARE(f.find<QGroupBox>("FraStations")->title(), f.areas.AreaNames(1) + " COUNTY MEMBERS");
+        QCOMPARE(f.lines("lst1"), QStringList{"KD8  NEW  NED TARN"});
+        QCOMPARE(f.lines("lstDS"), QStringList{"W8OLD OTTO"});
+        QVERIFY(!f.window->session().CheckinMode);
+
+        counties->setFocus();
+        QTest::keyClick(counties, Qt::Key_End);
+        QCOMPARE(f.find<QGroupBox>("FraStations")->title(), QString("LATE CHECKINS"));
+        QVERIFY(f.window->session().CheckinMode);
+        counties->setFocus();
+        QTest::keyClick(counties, Qt::Key_Up);
+        QCOMPARE(f.find<QGroupBox>("FraStations")->title(), QString("TEXAS MEMBERS"));
+        QCOMPARE(f.lines("lst1"), QStringList{"K5   TXA  WALLACE DALLAS"});
+        QVERIFY(f.lines("lstDS").isEmpty());
+
+        // One click on another entry: the retirement list of that one run stays.
+        f.writeArea(1, {dated("W8OLD", "OTTO", 400), dated("KD8NEW", "NED", 3)});
+        f.chooseArea(f.areas.AreaNames(1));
+        QCOMPARE(f.lines("lstDS"), QStringList{"W8OLD OTTO"});
+        QCoreApplication::processEvents();
+        QCOMPARE(f.lines("lstDS"), QStringList{"W8OLD OTTO"});
+        QCOMPARE(counties->currentItem()->text(), f.areas.AreaNames(1));
     }
 };
 

@@ -154,10 +154,8 @@ private slots:
             f.open();
             f.chooseArea(f.areas.AreaNames(1));
             showCounts(f, 25, 4);
-            // The area file turns into a folder under the roster: the click cannot read it.
-            QFile::remove(f.dataFile(1));
-            QDir().mkpath(f.dataFile(1));
-            f.clickLine(0);
+            // A file error is no longer such a fault (the net goes on); any other fault is.
+            f.window->ErrorHandler(QStringLiteral("UNEXPECTED FAULT"));
             QCOMPARE(f.programEnds, 1);
             QCOMPARE(f.messages.asked.last().icon, MessageIcon::Critical);
             QCOMPARE(f.settings.GetSetting("VRAX", "Crash", "Crash"), QString("True"));

@@ -229,11 +229,9 @@ private slots:
         f.find<QLabel>("lblChkins")->setText("25");
         f.find<QLabel>("lblTraffic")->setText("4");
         const QByteArray before = f.tree.readFile(settingsFile(f));
-        QFile::remove(f.dataFile(1));
-        QVERIFY(QDir().mkdir(f.dataFile(1))); // the click's read fails: the error handler runs
         {
             ScopedFault full({FailWrite, ENOSPC, f.tree.dir.path() + "/settings"});
-            f.clickLine(0);
+            f.window->ErrorHandler("AN ERROR THE WINDOW COULD NOT HANDLE");
         }
         QCOMPARE(f.programEnds, 1);
         QCOMPARE(f.messages.asked.size(), 2);

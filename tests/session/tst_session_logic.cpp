@@ -66,6 +66,9 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::newRow("check-in line") << "W8ALD MARGARET ALDERMERE ALDERMERE";
+        QTest::newRow("check-in line of a three-letter call") << "W8A AL ALDERMERE OSK";
+        QTest::newRow("check-in line, three-letter call, short name") << "K8A BO  TARN";
+        QTest::newRow("two-letter prefix not followed by blanks") << "W8 X ALD  X";
         QTest::newRow("long prefix") << "WABC ALD  X";
         QTest::newRow("no blank") << "W8ALD";
         QTest::newRow("suffix of four") << "W8   ALDX X";

@@ -36,6 +36,8 @@ struct WindowFixture {
     QMenu* poppedUp = nullptr;
     std::function<void(QMenu*)> onPopup;
     int backupWindowsOpened = 0;
+    // Attaches subsystems to a new window before its start-up runs.
+    std::function<void(MainWindow&)> beforeLoad;
     std::unique_ptr<MainWindow> window;
 
     // Builds the window and runs its start-up. Area files should be written before.
@@ -50,6 +52,8 @@ struct WindowFixture {
                                  },
                                  [this] { ++backupWindowsOpened; }};
         window = std::make_unique<MainWindow>(std::move(services), startup);
+        if (beforeLoad)
+            beforeLoad(*window);
         window->Form_Load();
         window->show();
         return *window;
