@@ -15,6 +15,7 @@
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
+#include "presentation.h"
 #include "print_commands.h"
 #include "program_icon.h"
 #include "qrz_credentials.h"
@@ -127,6 +128,8 @@ int main(int argc, char* argv[])
     vrax::CallbookLookup callbook(window, memberPanel, {http, qrzCredentials, qrzLoginWindow, shell, servers});
     vrax::PrintCommands printCommands(window, printer, dialogs);
     vrax::ReportCommands reportCommands(window, printer, dialogs);
+    // Last: it notes the place and font of every control the window and its parts have built.
+    vrax::Presentation presentation(window, dialogs);
     messages.setParent(&window);
     window.Form_Load();
     window.show();

@@ -12,15 +12,11 @@
 #include "settings_store.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QFocusEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-#include <QSpacerItem>
 
 namespace vrax {
 
@@ -29,28 +25,21 @@ const QString InvalidCall = QStringLiteral("  INVALID CALL");
 const QString RecordNotFound = QStringLiteral("ERROR! RECORD NOT FOUND!");
 const QString CallAlreadyExists = QStringLiteral("CALL ALREADY EXISTS");
 
-// The room the buttons take below the city box. The buttons themselves are placed by hand,
-// because a change of call moves them by rules of its own; the layout tells where the row is.
-class ButtonRow final : public QSpacerItem {
-public:
-    ButtonRow(int height, std::function<void()> placed)
-        : QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed), m_placed(std::move(placed))
-    {
-    }
-    void setGeometry(const QRect& rect) override
-    {
-        QSpacerItem::setGeometry(rect);
-        m_placed();
-    }
+// The designed look of the panel's controls; the window's presentation places them and lets
+// the operator choose their fonts and colours.
+QFont designedFont(int pointSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
 
-private:
-    std::function<void()> m_placed;
-};
-
-QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption)
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const QRect& place)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(objectName);
+    label->setGeometry(place);
+    label->setFont(designedFont(12, true));
     return label;
 }
 
@@ -76,58 +65,51 @@ MemberPanel::MemberPanel(MainWindow& window) : m_window(window)
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-CaretLineEdit* MemberPanel::addBox(QGridLayout* grid, int row, const QString& boxName, QLabel*& caption,
-                                   const QString& captionName, const QString& captionText, int caretHeight, int width)
+CaretLineEdit* MemberPanel::addBox(const QString& boxName, const QRect& boxPlace, QLabel*& caption,
+                                   const QString& captionName, const QString& captionText, const QRect& captionPlace,
+                                   int caretHeight, int width)
 {
     QGroupBox* frame = m_window.memberPanelFrame();
     auto* box = new CaretLineEdit(frame);
     box->setObjectName(boxName);
+    box->setGeometry(boxPlace);
+    box->setFont(designedFont(13, false));
     box->setCaretSize(QSize(5, caretHeight)); // drawn whenever the box has the focus
     box->setMaxLength(width); // no more than the record's field keeps
     box->installEventFilter(this);
     // textEdited comes before textChanged: the filter still sees the text shown before the edit.
     connect(box, &QLineEdit::textEdited, this, [this, box](const QString& edited) { keepTypableInsert(box, edited); });
     connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) { m_shownText[box] = text; });
-    caption = makeLabel(frame, captionName, captionText);
-    grid->addWidget(box, row, 0);
-    grid->addWidget(caption, row, 1);
+    caption = makeLabel(frame, captionName, captionText, captionPlace);
     return box;
 }
 
 void MemberPanel::buildControls()
 {
     QGroupBox* frame = m_window.memberPanelFrame();
-    auto* grid = new QGridLayout;
-    static_cast<QBoxLayout*>(frame->layout())->insertLayout(0, grid);
-
-    m_lblMode = makeLabel(frame, QStringLiteral("lblMode"), QString());
-    grid->addWidget(m_lblMode, 0, 0, 1, 2);
-    m_TxtNew = addBox(grid, 1, QStringLiteral("TxtNew"), m_LblNew, QStringLiteral("LblNew"), QStringLiteral("NEW CALL"), 35,
-                      MemberRecord::CallWidth);
-    m_txtCall = addBox(grid, 2, QStringLiteral("txtCall"), m_lblCall, QStringLiteral("lblCall"), QStringLiteral("CALL"), 35,
-                       MemberRecord::CallWidth);
-    m_txtName = addBox(grid, 3, QStringLiteral("txtName"), m_lblName, QStringLiteral("lblName"), QStringLiteral("NAME"), 35,
-                       MemberRecord::NameWidth);
-    m_txtCounty = addBox(grid, 4, QStringLiteral("txtCounty"), m_lblCounty, QStringLiteral("lblCounty"),
-                         QStringLiteral("COUNTY"), 35, MemberRecord::CountyWidth);
-    m_txtStatus = addBox(grid, 5, QStringLiteral("txtStatus"), m_lblStatus1, QStringLiteral("lblStatus1"),
-                         QStringLiteral("CLASS"), 95, MemberRecord::StatusWidth);
-    m_txtCS = addBox(grid, 6, QStringLiteral("txtCS"), m_lblCS, QStringLiteral("lblCS"), QStringLiteral("CITY"), 30,
-                     MemberRecord::CityWidth);
+    m_lblMode = makeLabel(frame, QStringLiteral("lblMode"), QString(), {28, 50, 308, 48});
+    m_TxtNew = addBox(QStringLiteral("TxtNew"), {26, 119, 123, 36}, m_LblNew, QStringLiteral("LblNew"),
+                      QStringLiteral("NEW CALL"), {163, 119, 212, 36}, 35, MemberRecord::CallWidth);
+    m_txtCall = addBox(QStringLiteral("txtCall"), {26, 175, 123, 36}, m_lblCall, QStringLiteral("lblCall"),
+                       QStringLiteral("CALL"), {163, 175, 125, 36}, 35, MemberRecord::CallWidth);
+    m_txtName = addBox(QStringLiteral("txtName"), {26, 231, 164, 36}, m_lblName, QStringLiteral("lblName"),
+                       QStringLiteral("NAME"), {204, 231, 119, 36}, 35, MemberRecord::NameWidth);
+    m_txtCounty = addBox(QStringLiteral("txtCounty"), {26, 290, 164, 36}, m_lblCounty, QStringLiteral("lblCounty"),
+                         QStringLiteral("COUNTY"), {204, 290, 143, 36}, 35, MemberRecord::CountyWidth);
+    m_txtStatus = addBox(QStringLiteral("txtStatus"), {26, 350, 164, 36}, m_lblStatus1, QStringLiteral("lblStatus1"),
+                         QStringLiteral("CLASS"), {204, 350, 143, 36}, 95, MemberRecord::StatusWidth);
+    m_txtCS = addBox(QStringLiteral("txtCS"), {26, 412, 246, 36}, m_lblCS, QStringLiteral("lblCS"),
+                     QStringLiteral("CITY"), {286, 412, 79, 36}, 30, MemberRecord::CityWidth);
 
     m_cmdSave = new QPushButton(QStringLiteral("&Save"), frame);
     m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
     m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), frame);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setEnabled(false); // until something is there to cancel
-    const QSize button = m_cmdSave->sizeHint().expandedTo(m_cmdCancel->sizeHint());
-    m_cmdSave->resize(button);
-    m_cmdCancel->resize(button);
-    m_buttonRow = new ButtonRow(button.height(), [panel = QPointer<MemberPanel>(this)] {
-        if (panel)
-            panel->placeButtons();
-    });
-    grid->addItem(m_buttonRow, 7, 0, 1, 2);
+    m_cmdSave->setGeometry(26, 475, 62, 36);
+    m_cmdCancel->setGeometry(148, 475, 62, 36);
+    for (QPushButton* button : {m_cmdSave, m_cmdCancel})
+        button->setFont(designedFont(11, false));
 
     QWidget::setTabOrder(m_txtCall, m_TxtNew);
     QWidget::setTabOrder(m_TxtNew, m_txtName);
@@ -147,8 +129,7 @@ void MemberPanel::buildControls()
 void MemberPanel::showLayout(Layout layout)
 {
     const bool change = layout == Layout::ChangeCall;
-    if (change && m_layout == Layout::Normal)
-        m_cityTop = m_txtCS->geometry().top(); // where the city box was when the operator chose the command
+    const Layout before = m_layout;
     m_layout = layout;
     m_lblCall->setText(change ? QStringLiteral("OLD CALL") : QStringLiteral("CALL"));
     m_lblCall->show();
@@ -170,25 +151,34 @@ void MemberPanel::showLayout(Layout layout)
         m_LblNew->hide();
         m_TxtNew->hide();
     }
-    m_window.memberPanelFrame()->layout()->activate();
-    placeButtons();
+    if (change && before == Layout::Normal)
+        moveButtonsForChange();
+    else if (!change && before == Layout::ChangeCall)
+        putButtonsBack();
 }
 
-void MemberPanel::placeButtons()
+void MemberPanel::moveButtonsForChange()
 {
-    const QRect row = m_buttonRow->geometry();
-    const int normalSave = row.left();
-    const int normalCancel = row.left() + m_cmdSave->width() + 12;
-    if (m_layout == Layout::Normal) {
-        m_cmdSave->move(normalSave, row.top());
-        m_cmdCancel->move(normalCancel, row.top());
-        return;
-    }
+    const QPoint save = m_cmdSave->pos();
+    const QPoint cancel = m_cmdCancel->pos();
+    const int cityTop = m_txtCS->y(); // where the city box was when the operator chose the command
     const StartupValues& screen = m_window.startup();
     const ChangeCallButtons rule = changeCallButtons(screen.ScreenWidth, screen.ScreenHeight);
-    const int top = rule.topFromCity ? m_cityTop + twipsToPixels(rule.top) : twipsToPixels(rule.top);
-    m_cmdSave->move(rule.keepLeft ? normalSave : twipsToPixels(rule.saveLeft), top);
-    m_cmdCancel->move(rule.keepLeft ? normalCancel : twipsToPixels(rule.cancelLeft), top);
+    const int top = rule.topFromCity ? cityTop + twipsToPixels(rule.top) : twipsToPixels(rule.top);
+    m_cmdSave->move(rule.keepLeft ? save.x() : twipsToPixels(rule.saveLeft), top);
+    m_cmdCancel->move(rule.keepLeft ? cancel.x() : twipsToPixels(rule.cancelLeft), top);
+    m_movedButtons = MovedButtons{save, cancel, m_cmdSave->pos(), m_cmdCancel->pos()};
+}
+
+void MemberPanel::putButtonsBack()
+{
+    // Unless the window has been laid out again meanwhile, which put them in place already.
+    if (m_movedButtons && m_cmdSave->pos() == m_movedButtons->movedSave
+        && m_cmdCancel->pos() == m_movedButtons->movedCancel) {
+        m_cmdSave->move(m_movedButtons->save);
+        m_cmdCancel->move(m_movedButtons->cancel);
+    }
+    m_movedButtons.reset();
 }
 
 void MemberPanel::emptyBoxes()

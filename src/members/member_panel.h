@@ -2,16 +2,17 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QEvent;
-class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
-class QSpacerItem;
 
 namespace vrax {
 
@@ -55,10 +56,12 @@ private:
     enum class Layout { Normal, ChangeCall };
 
     void buildControls();
-    CaretLineEdit* addBox(QGridLayout* grid, int row, const QString& boxName, QLabel*& caption,
-                          const QString& captionName, const QString& captionText, int caretHeight, int width);
+    CaretLineEdit* addBox(const QString& boxName, const QRect& boxPlace, QLabel*& caption,
+                          const QString& captionName, const QString& captionText, const QRect& captionPlace,
+                          int caretHeight, int width);
     void showLayout(Layout layout);
-    void placeButtons();
+    void moveButtonsForChange();
+    void putButtonsBack();
     bool changeLayoutShown() const { return m_layout == Layout::ChangeCall; }
 
     // A member's data are in the panel: an edit or an add.
@@ -103,6 +106,14 @@ private:
     Layout m_layout = Layout::Normal;
     // The area file of the roster on which Edit or Change CallSign was chosen.
     QString m_modeFile;
+    // Where a change of call took Save and Cancel from, and where it put them.
+    struct MovedButtons {
+        QPoint save;
+        QPoint cancel;
+        QPoint movedSave;
+        QPoint movedCancel;
+    };
+    std::optional<MovedButtons> m_movedButtons;
     // The call of the member opened by Edit; Save in the edit writes this member only.
     QString m_editCall;
     // A box that took the focus from a mouse press and selected its text: that press must not
@@ -110,8 +121,6 @@ private:
     CaretLineEdit* m_selectOnPress = nullptr;
     // What each box showed before the edit now under way.
     QHash<const CaretLineEdit*, QString> m_shownText;
-    // The top of the city box in the normal layout; a change of call places the buttons from it.
-    int m_cityTop = 0;
 
     CaretLineEdit* m_txtCall = nullptr;
     CaretLineEdit* m_txtName = nullptr;
@@ -128,7 +137,6 @@ private:
     QLabel* m_lblMode = nullptr;
     QPushButton* m_cmdSave = nullptr;
     QPushButton* m_cmdCancel = nullptr;
-    QSpacerItem* m_buttonRow = nullptr;
 };
 
 } // namespace vrax

@@ -18,9 +18,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -31,32 +29,53 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace vrax {
 
 namespace {
-QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption = {})
+// The designed font of the window's captions, lists and boxes.
+QFont designedFont(int pointSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const QRect& place,
+                  const QFont& font)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(objectName);
+    label->setGeometry(place);
+    label->setFont(font);
     return label;
 }
 
-QListWidget* makeList(QWidget* parent, const QString& objectName)
+QListWidget* makeList(QWidget* parent, const QString& objectName, const QRect& place)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(objectName);
+    list->setGeometry(place);
     return list;
 }
 
-QGroupBox* makeFrame(QWidget* parent, const QString& objectName, const QString& caption)
+QGroupBox* makeFrame(QWidget* parent, const QString& objectName, const QString& caption, const QRect& place)
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(objectName);
+    frame->setGeometry(place);
     return frame;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption, const QRect& place)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setGeometry(place);
+    button->setFont(designedFont(11));
+    return button;
 }
 } // namespace
 
@@ -70,119 +89,93 @@ MainWindow::MainWindow(SessionServices services, StartupValues startup, QWidget*
     buildControls();
     buildMenus();
     wireCountyList();
+    resize(DesignedClientSize + QSize(0, menuBar()->sizeHint().height()));
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls()
 {
+    // The window as designed for a client area of DesignedClientSize. The presentation lays it out
+    // in proportion to the window's size; its fonts and colours are the operator's to choose.
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    auto* columns = new QHBoxLayout(central);
+    const QFont caption = designedFont(12, true);
+    const QFont entries = designedFont(13);
 
-    // Left column: areas, retired and soon-retired stations.
-    auto* left = new QVBoxLayout;
-    auto* fraCounties = makeFrame(central, QStringLiteral("fraCounties"), QStringLiteral("COUNTIES"));
-    auto* countiesLayout = new QVBoxLayout(fraCounties);
-    m_lstCounties = makeList(fraCounties, QStringLiteral("lstCounties"));
-    countiesLayout->addWidget(m_lstCounties);
+    auto* fraCounties = makeFrame(central, QStringLiteral("fraCounties"), QStringLiteral("COUNTIES"), {17, 18, 367, 940});
+    m_lstCounties = makeList(fraCounties, QStringLiteral("lstCounties"), {14, 35, 341, 903});
     auto* command1 = new QPushButton(QStringLiteral("Command1"), fraCounties);
     command1->setObjectName(QStringLiteral("Command1"));
-    command1->hide(); // kept for the layout; it has no action
-    countiesLayout->addWidget(command1);
-    left->addWidget(fraCounties, 3);
-    auto* fraDeleted = makeFrame(central, QStringLiteral("fraDeletedStations"), QStringLiteral("DELETED STATIONS"));
-    m_lstDS = makeList(fraDeleted, QStringLiteral("lstDS"));
-    (new QVBoxLayout(fraDeleted))->addWidget(m_lstDS);
-    left->addWidget(fraDeleted, 1);
-    auto* fraPending = makeFrame(central, QStringLiteral("fraPending"), QStringLiteral("Delete in 30 days"));
-    m_lst30 = makeList(fraPending, QStringLiteral("lst30"));
-    (new QVBoxLayout(fraPending))->addWidget(m_lst30);
-    left->addWidget(fraPending, 1);
-    columns->addLayout(left, 2);
+    command1->setGeometry(14, 900, 80, 26);
+    command1->hide(); // kept as designed; it has no action
 
-    // Middle column: the net info and the members list.
-    auto* middle = new QVBoxLayout;
-    auto* fraFormData = makeFrame(central, QStringLiteral("fraFormData"), QStringLiteral("NET INFO"));
-    auto* info = new QGridLayout(fraFormData);
-    info->addWidget(makeLabel(fraFormData, QStringLiteral("lblCallSign"), QStringLiteral("CALLSIGN")), 0, 0);
-    m_txtChkin = new CaretLineEdit(fraFormData);
-    m_txtChkin->setObjectName(QStringLiteral("txtChkin"));
-    m_txtChkin->setFont(QFont(QStringLiteral("Arial"), 36, QFont::Bold));
-    m_txtChkin->setMinimumHeight(100);
-    m_txtChkin->installEventFilter(this);
-    info->addWidget(m_txtChkin, 1, 0, 1, 4);
-    m_lblStatus = makeLabel(fraFormData, QStringLiteral("lblStatus"));
-    m_lblStatus->setMinimumWidth(300);
-    info->addWidget(m_lblStatus, 2, 0, 1, 4);
-    info->addWidget(makeLabel(fraFormData, QStringLiteral("Label6"), QStringLiteral("CHECK INS")), 3, 0);
-    m_lblChkins = makeLabel(fraFormData, QStringLiteral("lblChkins"), QStringLiteral("0"));
-    info->addWidget(m_lblChkins, 3, 1);
-    info->addWidget(makeLabel(fraFormData, QStringLiteral("Label1"), QStringLiteral("TRAFFIC")), 3, 2);
-    m_lblTraffic = makeLabel(fraFormData, QStringLiteral("lblTraffic"), QStringLiteral("0"));
-    m_lblTraffic->installEventFilter(this);
-    info->addWidget(m_lblTraffic, 3, 3);
-    m_label4 = makeLabel(fraFormData, QStringLiteral("Label4"), QStringLiteral("NET CONTROL"));
-    info->addWidget(m_label4, 4, 0);
-    m_lblNetCtl = makeLabel(fraFormData, QStringLiteral("lblNetCtl"));
-    info->addWidget(m_lblNetCtl, 4, 1, 1, 2);
-    auto* cmdChange = new QPushButton(QStringLiteral("CHANGE"), fraFormData);
-    cmdChange->setObjectName(QStringLiteral("CmdChange"));
-    info->addWidget(cmdChange, 4, 3);
-    info->addWidget(makeLabel(fraFormData, QStringLiteral("Label2"), QStringLiteral("NET MANAGER")), 5, 0);
-    m_lblNetMgr = makeLabel(fraFormData, QStringLiteral("lblNetMgr"));
-    info->addWidget(m_lblNetMgr, 5, 1, 1, 3);
-    middle->addWidget(fraFormData);
-
-    m_fraStations = makeFrame(central, QStringLiteral("FraStations"), QStringLiteral("NET MEMBERS"));
+    m_fraStations = makeFrame(central, QStringLiteral("FraStations"), QStringLiteral("NET MEMBERS"), {405, 18, 536, 620});
     m_lst1 = new CheckList(m_fraStations);
     m_lst1->setObjectName(QStringLiteral("lst1"));
-    QFont fixed(QStringLiteral("Courier New"));
+    m_lst1->setGeometry(14, 24, 504, 566);
+    QFont fixed(QStringLiteral("Consolas"), 13, QFont::Normal);
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
     m_lst1->setFont(fixed);
-    (new QVBoxLayout(m_fraStations))->addWidget(m_lst1);
-    middle->addWidget(m_fraStations, 1);
-    columns->addLayout(middle, 4);
 
-    // Right column: non-listed stations, the member panel, the 73 button.
-    auto* right = new QVBoxLayout;
-    auto* fraSearch = makeFrame(central, QStringLiteral("FraSearch"), QStringLiteral("NON LISTED STATIONS"));
-    auto* searchLayout = new QVBoxLayout(fraSearch);
-    m_lstEarly = makeList(fraSearch, QStringLiteral("lstEarly"));
-    searchLayout->addWidget(m_lstEarly);
-    auto* searchButtons = new QHBoxLayout;
-    auto* cmdClear = new QPushButton(QStringLiteral("CLEAR"), fraSearch);
-    cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    auto* cmdRefresh = new QPushButton(QStringLiteral(" REFRESH QRZ"), fraSearch);
-    cmdRefresh->setObjectName(QStringLiteral("CmdRefresh"));
-    searchButtons->addWidget(cmdClear);
-    searchButtons->addWidget(cmdRefresh);
-    searchLayout->addLayout(searchButtons);
-    right->addWidget(fraSearch, 2);
-
-    m_fraAdd = makeFrame(central, QStringLiteral("fraAdd"), QStringLiteral("MEMBER INFO"));
-    auto* addLayout = new QVBoxLayout(m_fraAdd);
-    m_lblIDTime = new QLabel(m_fraAdd);
-    setUpIdTimeLabel(m_lblIDTime);
-    addLayout->addStretch(1);
-    addLayout->addWidget(m_lblIDTime);
-    right->addWidget(m_fraAdd, 3);
-
-    m_cmdExit = new QPushButton(QStringLiteral("73"), central);
-    m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    m_cmdExit->setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
-    m_cmdExit->installEventFilter(this);
-    right->addWidget(m_cmdExit);
-    columns->addLayout(right, 3);
-
-    // Preamble below the columns' width is wasted on small screens: it sits at the far right.
-    m_fraPreamble = makeFrame(central, QStringLiteral("fraPreamble"), QStringLiteral("PREAMBLE"));
+    m_fraPreamble = makeFrame(central, QStringLiteral("fraPreamble"), QStringLiteral("PREAMBLE"), {405, 659, 630, 298});
     m_rtxtPreamble = new QTextEdit(m_fraPreamble);
     m_rtxtPreamble->setObjectName(QStringLiteral("rtxtPreamble"));
     m_rtxtPreamble->setReadOnly(true);
-    (new QVBoxLayout(m_fraPreamble))->addWidget(m_rtxtPreamble);
-    columns->addWidget(m_fraPreamble, 3);
+    m_rtxtPreamble->setGeometry(17, 30, 591, 239);
+    m_rtxtPreamble->setFont(designedFont(12));
+
+    m_fraAdd = makeFrame(central, QStringLiteral("fraAdd"), QStringLiteral("MEMBER INFO"), {962, 18, 493, 625});
+    m_lblIDTime = new QLabel(m_fraAdd);
+    setUpIdTimeLabel(m_lblIDTime);
+    m_lblIDTime->setGeometry(20, 531, 453, 68);
+
+    auto* fraSearch = makeFrame(central, QStringLiteral("FraSearch"), QStringLiteral("NON LISTED STATIONS"), {1055, 659, 398, 297});
+    m_lstEarly = makeList(fraSearch, QStringLiteral("lstEarly"), {38, 37, 199, 231});
+    auto* cmdClear = makeButton(fraSearch, QStringLiteral("cmdClear"), QStringLiteral("CLEAR"), {250, 198, 103, 32});
+    makeButton(fraSearch, QStringLiteral("CmdRefresh"), QStringLiteral(" REFRESH QRZ"), {250, 131, 103, 32});
+
+    auto* fraFormData = makeFrame(central, QStringLiteral("fraFormData"), QStringLiteral("NET INFO"), {1472, 18, 409, 615});
+    const QFont netInfo = designedFont(14, true);
+    QLabel* lblCallSign = makeLabel(fraFormData, QStringLiteral("lblCallSign"), QStringLiteral("CALLSIGN"), {20, 29, 368, 48}, netInfo);
+    m_txtChkin = new CaretLineEdit(fraFormData);
+    m_txtChkin->setObjectName(QStringLiteral("txtChkin"));
+    m_txtChkin->setGeometry(19, 70, 372, 48);
+    m_txtChkin->setFont(designedFont(36, true));
+    m_txtChkin->installEventFilter(this);
+    m_lblStatus = makeLabel(fraFormData, QStringLiteral("lblStatus"), QString(), {19, 141, 368, 43}, designedFont(16, true));
+    m_lblStatus->setWordWrap(true);
+    const QFont count = designedFont(24, true);
+    m_lblChkins = makeLabel(fraFormData, QStringLiteral("lblChkins"), QStringLiteral("0"), {164, 191, 82, 43}, count);
+    makeLabel(fraFormData, QStringLiteral("Label6"), QStringLiteral("CHECK INS"), {20, 234, 368, 32}, caption);
+    m_lblTraffic = makeLabel(fraFormData, QStringLiteral("lblTraffic"), QStringLiteral("0"), {164, 277, 82, 43}, count);
+    m_lblTraffic->installEventFilter(this);
+    makeLabel(fraFormData, QStringLiteral("Label1"), QStringLiteral("TRAFFIC"), {20, 326, 368, 32}, caption);
+    m_label4 = makeLabel(fraFormData, QStringLiteral("Label4"), QStringLiteral("NET CONTROL"), {20, 369, 368, 27}, caption);
+    m_lblNetCtl = makeLabel(fraFormData, QStringLiteral("lblNetCtl"), QString(), {20, 418, 368, 44}, netInfo);
+    makeLabel(fraFormData, QStringLiteral("Label2"), QStringLiteral("NET MANAGER"), {20, 461, 368, 44}, caption);
+    m_lblNetMgr = makeLabel(fraFormData, QStringLiteral("lblNetMgr"), QString(), {20, 510, 368, 44}, netInfo);
+    makeButton(fraFormData, QStringLiteral("CmdChange"), QStringLiteral("CHANGE"), {123, 553, 164, 43});
+    // Centred across the panel, the text at the top of its place as the spacing expects.
+    for (QLabel* label : fraFormData->findChildren<QLabel*>())
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblCallSign->setAlignment(Qt::AlignCenter); // the heading keeps clear of the frame's edge
+
+    auto* fraDeleted = makeFrame(central, QStringLiteral("fraDeletedStations"), QStringLiteral("DELETED STATIONS"), {1472, 761, 409, 127});
+    m_lstDS = makeList(fraDeleted, QStringLiteral("lstDS"), {8, 27, 389, 82});
+    m_cmdExit = makeButton(central, QStringLiteral("cmdExit"), QStringLiteral("73"), {1472, 912, 409, 49});
+    m_cmdExit->setFont(designedFont(18, true));
+    m_cmdExit->installEventFilter(this);
+    // The list of stations close to expiry lies over its frame, not inside it.
+    makeFrame(central, QStringLiteral("fraPending"), QStringLiteral("Delete in 30 days"), {1472, 659, 409, 65});
+    m_lst30 = makeList(central, QStringLiteral("lst30"), {1479, 684, 396, 33});
+    m_lst30->setFont(designedFont(12));
+
+    for (QGroupBox* frame : central->findChildren<QGroupBox*>())
+        frame->setFont(caption);
+    for (QListWidget* list : {m_lstCounties, m_lstEarly, m_lstDS})
+        list->setFont(entries);
 
     m_IDTimer = new QTimer(this);
     m_IDTimer->setObjectName(QStringLiteral("IDTimer"));
@@ -329,8 +322,6 @@ void MainWindow::Form_Load()
         m_lblChkins->setText(QStringLiteral("0"));
         setDatabaseTitle();
 
-        // The window fills most of a small screen and stays a comfortable size on a large one.
-        resize(qMin(1400, m_startup.ScreenWidth - 16), qMin(950, m_startup.ScreenHeight - 48));
         move((m_startup.ScreenWidth - width()) / 2, (m_startup.ScreenHeight - height()) / 2);
 
         m_mnuEditEdit->setEnabled(false);

@@ -73,6 +73,9 @@ public:
     MainWindow(SessionServices services, StartupValues startup, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // The client area the controls' designed places and fonts are made for.
+    static constexpr QSize DesignedClientSize{1904, 976};
+
     // Runs the window's start-up once, before it is first shown.
     void Form_Load();
     // Joins a subsystem's kept state to the start-up and close; call before Form_Load.

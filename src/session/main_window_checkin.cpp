@@ -50,7 +50,9 @@ void MainWindow::noteWeekdayMark(QLatin1String status)
     m_lblStatus->setText(mark);
     const bool longText = mark.startsWith(QLatin1String("WED")) || mark.startsWith(QLatin1String("THU"))
                           || mark.startsWith(QLatin1String("SAT"));
-    if (longText && m_startup.ScreenWidth < 1366) {
+    // A smaller font for the long texts on a narrow screen; one already smaller, in a window
+    // scaled to its screen, stays as it is.
+    if (longText && m_startup.ScreenWidth < 1366 && m_lblStatus->font().pointSizeF() > 14) {
         QFont font = m_lblStatus->font();
         font.setPointSize(14);
         m_lblStatus->setFont(font);
