@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <optional>
 
 namespace vrax {
 
@@ -246,15 +247,18 @@ bool SettingsStore::save(const QString& appName, const App& app)
     return m_lastWriteError.isEmpty();
 }
 
-bool SettingsStore::change(const QString& appName, const std::function<bool(App&)>& change)
+bool SettingsStore::change(const QString& appName, OnFailure onFailure, const std::function<bool(App&)>& change)
 {
     App& a = app(appName);
-    const App before = a;
+    std::optional<App> before;
+    if (onFailure == OnFailure::Revert)
+        before = a;
     if (!change(a))
         return true; // nothing to write
     if (save(appName, a))
         return true;
-    a = before;
+    if (before)
+        a = *before;
     return false;
 }
 
@@ -272,12 +276,15 @@ QString SettingsStore::GetSetting(const QString& appName, const QString& section
 bool SettingsStore::SaveSetting(const QString& appName, const QString& section, const QString& key,
                                 const QString& value)
 {
-    return SaveSettings(appName, {{section, key, value}});
+    return change(appName, OnFailure::Keep, [&](App& a) {
+        a.set(section, key, value);
+        return true;
+    });
 }
 
 bool SettingsStore::SaveSettings(const QString& appName, const QList<SettingValue>& values)
 {
-    return change(appName, [&](App& a) {
+    return change(appName, OnFailure::Revert, [&](App& a) {
         for (const SettingValue& v : values)
             a.set(v.section, v.key, v.value);
         return true;
@@ -286,7 +293,7 @@ bool SettingsStore::SaveSettings(const QString& appName, const QList<SettingValu
 
 bool SettingsStore::DeleteSetting(const QString& appName, const QString& section, const QString& key)
 {
-    return change(appName, [&](App& a) {
+    return change(appName, OnFailure::Keep, [&](App& a) {
         const auto sectionIt = a.sections.find(section.toLower());
         if (sectionIt == a.sections.end() || !sectionIt->keys.remove(key.toLower()))
             return false;

@@ -22,10 +22,13 @@ struct SettingValue {
 // to case ("FGcolor" and "FGColor" are one key). Every change is written to disk before the call
 // returns, so a crash state or a month total survives an abrupt end of the program.
 //
-// A write that fails changes nothing: the call returns false, the values read afterwards are the
-// ones on disk, and lastWriteError() / notSavedText() say why in plain words. Callers whose save
-// matters to the operator (month totals, options, crash state, roster, login) check the result and
-// tell the operator.
+// A write that fails leaves the file as it was; the call returns false and lastWriteError() /
+// notSavedText() say why in plain words. Callers whose save matters to the operator (month
+// totals, options, crash state, roster, login) check the result and tell the operator.
+// SaveSetting and DeleteSetting change one value: it takes effect for this run even when the
+// write fails (an option chosen stays chosen), and reaches the disk with the next write that
+// succeeds. SaveSettings is a transaction for values that belong together (the month totals, a
+// crash state, a name with its callsign): when the write fails none of them changes.
 //
 // A settings file that cannot be read as a whole (damaged, cut short, empty, not a regular file,
 // too large) is kept aside under a dated name, the store starts from the values that can still
@@ -41,7 +44,8 @@ public:
     QString GetSetting(const QString& app, const QString& section, const QString& key,
                        const QString& defaultValue = QString()) const;
     bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
-    // Several values of one application in one write: all of them reach the disk, or none changes.
+    // Several values of one application in one write: all of them reach the disk, or none changes,
+    // in memory either.
     bool SaveSettings(const QString& app, const QList<SettingValue>& values);
     bool DeleteSetting(const QString& app, const QString& section, const QString& key);
 
@@ -84,8 +88,9 @@ private:
     void keepDamagedFileAside(const QString& path, const QString& what, const App& salvaged) const;
     void deliverNotices() const;
     bool save(const QString& appName, const App& app);
-    // Writes the app after `change`; on failure puts the values in memory back as they were.
-    bool change(const QString& appName, const std::function<bool(App&)>& change);
+    enum class OnFailure { Keep, Revert };
+    // Writes the app after `change`; on a failed write, Revert puts the values in memory back.
+    bool change(const QString& appName, OnFailure onFailure, const std::function<bool(App&)>& change);
     QString filePath(const QString& appName) const;
 
     QString m_folder;

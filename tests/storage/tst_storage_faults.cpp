@@ -248,7 +248,7 @@ private slots:
     }
 
     // --- settings writes ---
-    void aSettingsSaveThatFailsChangesNothing_data()
+    void aSettingsSaveThatFailsLeavesTheFileAsItWas_data()
     {
         QTest::addColumn<int>("ops");
         QTest::addColumn<int>("error");
@@ -259,7 +259,7 @@ private slots:
         QTest::newRow("failing disk, fsync") << int(FailSync) << EIO << -1L << "THE DISK REPORTED AN ERROR";
         QTest::newRow("rename refused") << int(FailRename) << EIO << -1L << "THE DISK REPORTED AN ERROR";
     }
-    void aSettingsSaveThatFailsChangesNothing()
+    void aSettingsSaveThatFailsLeavesTheFileAsItWas()
     {
         QFETCH(int, ops);
         QFETCH(int, error);
@@ -279,16 +279,20 @@ private slots:
         QCOMPARE(store.notSavedText("MONTH TOTALS"), "MONTH TOTALS NOT SAVED: " + reason);
         QCOMPARE(readAll(dir.path() + "/vrax.json"), before);
         QCOMPARE(entries(dir.path()), QStringList{"vrax.json"});
-        // What the store answers is what is on disk.
-        QCOMPARE(store.GetSetting(Vrax, "Report", "Sessions"), QString("41"));
+        // Single values stay in effect for the run; a transaction that failed changed nothing.
+        QCOMPARE(store.GetSetting(Vrax, "Report", "Sessions"), QString("42"));
+        QCOMPARE(store.GetSetting(Vrax, "NewSection", "Key"), QString("value"));
+        QCOMPARE(store.GetSetting(Vrax, "Options", "Ding", "none"), QString("none"));
         QCOMPARE(store.GetSetting(Vrax, "Report", "Checkins"), QString("112"));
-        QCOMPARE(store.GetSetting(Vrax, "NewSection", "Key", "none"), QString("none"));
-        QCOMPARE(store.GetSetting(Vrax, "Options", "Ding"), QString("True"));
-        // And the next save on a sound disk writes all of it.
-        QVERIFY(store.SaveSetting(Vrax, "Report", "Sessions", "42"));
+        QCOMPARE(store.GetSetting(Vrax, "Report", "Traffic"), QString("10"));
+        QCOMPARE(SettingsStore(dir.path()).GetSetting(Vrax, "Report", "Sessions"), QString("41"));
+        // The next write on a sound disk takes the single values along.
+        QVERIFY(store.SaveSetting(Vrax, "Options", "RetainCheckmark", "True"));
         QCOMPARE(store.lastWriteError(), QString());
         SettingsStore reopened(dir.path());
         QCOMPARE(reopened.GetSetting(Vrax, "Report", "Sessions"), QString("42"));
+        QCOMPARE(reopened.GetSetting(Vrax, "NewSection", "Key"), QString("value"));
+        QCOMPARE(reopened.GetSetting(Vrax, "Options", "Ding", "none"), QString("none"));
         QCOMPARE(reopened.GetSetting(Vrax, "Report", "Checkins"), QString("112"));
         QVERIFY(reopened.takeNotices().isEmpty());
     }
@@ -300,7 +304,6 @@ private slots:
         SettingsStore store(dir.path() + "/settings");
         QVERIFY(!store.SaveSetting(Vrax, "Options", "Ding", "True"));
         QCOMPARE(store.lastWriteError(), QString("A FILE STANDS WHERE A FOLDER BELONGS"));
-        QCOMPARE(store.GetSetting(Vrax, "Options", "Ding"), QString());
         QCOMPARE(readAll(dir.path() + "/settings"), QByteArray("a file"));
     }
 
