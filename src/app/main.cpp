@@ -4,6 +4,7 @@
 #include "callbook_lookup.h"
 #include "clock.h"
 #include "deployment_data.h"
+#include "find_member.h"
 #include "folder_tree.h"
 #include "frm_qrz.h"
 #include "frm_process_data_files.h"
@@ -15,6 +16,7 @@
 #include "member_panel.h"
 #include "member_store.h"
 #include "message_boxes.h"
+#include "net_log.h"
 #include "presentation.h"
 #include "print_commands.h"
 #include "program_icon.h"
@@ -128,10 +130,14 @@ int main(int argc, char* argv[])
     vrax::CallbookLookup callbook(window, memberPanel, {http, qrzCredentials, qrzLoginWindow, shell, servers});
     vrax::PrintCommands printCommands(window, printer, dialogs);
     vrax::ReportCommands reportCommands(window, printer, dialogs);
+    vrax::NetLog netLog(window, dialogs, vrax::NetLog::defaultFolder());
+    vrax::FindMember findMember(window);
     // Last: it notes the place and font of every control the window and its parts have built.
     vrax::Presentation presentation(window, dialogs);
     messages.setParent(&window);
     window.Form_Load();
     window.show();
+    // Until the start-up sequence hands over to the main window, the restore is offered here.
+    netLog.offerRestore();
     return app.exec();
 }

@@ -396,6 +396,7 @@ void MemberPanel::mnuEditDelete_Click()
             m_window.setStatus(QStringLiteral("RECORD NOT FOUND!"));
             m_window.NotifySound();
         }
+        m_window.noteSessionEvent({.kind = SessionEvent::Kind::MemberRemoved, .call = call});
         m_window.Change_Caret();
     });
 }
@@ -578,6 +579,7 @@ void MemberPanel::saveChangeOfCall()
     emptyBoxes();
     m_window.setCheckinCount(m_window.checkinCount() - 1);
     m_window.setStatus(oldCall + QStringLiteral(" CHANGED TO ") + newCall);
+    m_window.noteSessionEvent({.kind = SessionEvent::Kind::CallChanged, .call = oldCall, .text = newCall});
     m_window.focusCheckinBox();
     m_lblMode->clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net_session.h"
+#include "session_event.h"
 #include "startup_values.h"
 
 #include <QEvent>
@@ -109,6 +110,13 @@ public:
     // Shows the error, stores the crash state and ends the program at once.
     void ErrorHandler(const QString& description);
 
+    // Session events: raises sessionEvent() with the counts and the time filled in. The member
+    // commands call it too where they change the session.
+    void noteSessionEvent(SessionEvent event);
+    // Puts a session's state back on screen (a session brought back after the program ended
+    // without closing). Writes nothing to the area files.
+    void restoreSession(const SessionSnapshot& snapshot);
+
     // Event handlers, named as the operators' manual names the controls.
     void txtChkin_Enter();
     void lstCounties_Click();
@@ -120,6 +128,9 @@ public:
     void cmdExit_Click();
     void mnuFileCrashRecovery_Click();
     void Form_Unload();
+
+signals:
+    void sessionEvent(const vrax::SessionEvent& event);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -83,6 +83,7 @@ void MainWindow::txtChkin_Enter()
         m_lstEarly->addItem(call);
         setStatus(call + QStringLiteral(" NOT FOUND"));
         m_services.sound.play(m_services.folders.tadaSound());
+        noteSessionEvent({.kind = SessionEvent::Kind::NonListed, .call = call});
     } else {
         const QString areaName = m_services.areas.AreaNames(found.match->areaIndex);
         m_session.lastAreaHandled = areaName;
@@ -98,8 +99,9 @@ void MainWindow::txtChkin_Enter()
             case CheckedInCalls::TypedOutcome::Recorded: {
                 // The station was heard: it counts, whether or not its date reaches the disk.
                 const MemberRecord member = m_services.store.RecordBuffer();
+                const QString line = CheckinLine(call, member.Name, member.County, member.City);
                 setCheckinCount(checkinCount() + 1);
-                m_lst1->addLine(CheckinLine(call, member.Name, member.County, member.City), true);
+                m_lst1->addLine(line, true);
                 const QString failure = stampCheckinDate(m_services.store.CurrentAreaFile(), found.match->slot,
                                                          shortDateText(m_services.clock.today()));
                 if (failure.isEmpty()) {
@@ -108,6 +110,8 @@ void MainWindow::txtChkin_Enter()
                     setStatus(call + QStringLiteral(" DATE NOT SAVED (%1)").arg(failure));
                     NotifySound();
                 }
+                noteSessionEvent({.kind = SessionEvent::Kind::CheckedInTyped, .call = call, .name = member.Name,
+                                  .county = member.County, .city = member.City, .text = line});
                 break;
             }
             case CheckedInCalls::TypedOutcome::Full:
@@ -160,6 +164,8 @@ void MainWindow::lstCounties_Click()
         showCheckinView(phase);
     else if (!text.isEmpty())
         showRoster(text);
+    if (!text.isEmpty())
+        noteSessionEvent({.kind = SessionEvent::Kind::ViewShown, .text = text});
 }
 
 void MainWindow::showCheckinView(const QString& phase)
@@ -233,6 +239,7 @@ void MainWindow::lst1_Click(int row)
                     m_session.DeleteCheckinPending = false;
                     m_lst1->setTicked(row, false);
                     setStatus(call + QStringLiteral(" is NOT checked in"));
+                    noteSessionEvent({.kind = SessionEvent::Kind::CheckinTakenBack, .call = call});
                 }
                 return;
             }
@@ -282,13 +289,14 @@ void MainWindow::checkInFromRoster(int row, const QString& call, int target)
     m_session.checkedIn.put(target, call);
     setCheckinCount(checkinCount() + 1);
     m_lst1->setTicked(row, true);
-    if (!failure.isEmpty()) {
-        setStatus(call + QStringLiteral(" DATE NOT SAVED (%1)").arg(failure));
+    setStatus(failure.isEmpty() ? call + QStringLiteral(" CHECKED IN")
+                                : call + QStringLiteral(" DATE NOT SAVED (%1)").arg(failure));
+    const MemberRecord& member = store.RecordBuffer(); // the slot the scan stopped at
+    noteSessionEvent({.kind = SessionEvent::Kind::CheckedInClicked, .call = call, .slot = target, .name = member.Name,
+                      .county = member.County, .city = member.City});
+    if (!failure.isEmpty())
         NotifySound();
-        return;
-    }
-    setStatus(call + QStringLiteral(" CHECKED IN"));
-    if (!m_mnuOptionsDisableDing->isChecked())
+    else if (!m_mnuOptionsDisableDing->isChecked())
         m_services.sound.play(m_services.folders.dingSound());
 }
 
@@ -317,6 +325,8 @@ void MainWindow::lblTraffic_MouseDown(Qt::MouseButton button)
         setTrafficCount(qMax(0, traffic - 1));
     else
         setTrafficCount(qMin(32767, traffic + 1)); // the month totals hold 16-bit values
+    if (trafficCount() != traffic)
+        noteSessionEvent({.kind = trafficCount() > traffic ? SessionEvent::Kind::TrafficUp : SessionEvent::Kind::TrafficDown});
 }
 
 void MainWindow::mnuEditDeleteCheckin_Click()
@@ -335,6 +345,7 @@ void MainWindow::mnuEditDeleteCheckin_Click()
             setCheckinCount(checkinCount() - 1);
             setStatus(call + QStringLiteral(" REMOVED"));
             delete m_lst1->takeItem(row);
+            noteSessionEvent({.kind = SessionEvent::Kind::CheckinTakenBack, .call = call, .text = line});
         } else {
             setStatus(call + QStringLiteral(" is NOT checked in"));
             NotifySound();
@@ -358,7 +369,10 @@ void MainWindow::mnuEditDeleteCheckin_Click()
 
 void MainWindow::cmdClear_Click()
 {
+    const bool listed = m_lstEarly->count() > 0;
     m_lstEarly->clear();
+    if (listed)
+        noteSessionEvent({.kind = SessionEvent::Kind::NonListedCleared});
     focusCheckinBox();
 }
 
@@ -369,6 +383,11 @@ bool MainWindow::checkInAddedMember(const QString& call, const QString& line)
     setCheckinCount(checkinCount() + 1);
     setStatus(call + QStringLiteral(" CHECKED IN"));
     m_lst1->addLine(line, true);
+    // The store's buffer holds the member just added.
+    const MemberRecord& member = m_services.store.RecordBuffer();
+    const bool fields = member.Call == call;
+    noteSessionEvent({.kind = SessionEvent::Kind::CheckedInAdded, .call = call, .name = fields ? member.Name : QString(),
+                      .county = fields ? member.County : QString(), .city = fields ? member.City : QString(), .text = line});
     return true;
 }
 

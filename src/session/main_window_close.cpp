@@ -55,6 +55,7 @@ void MainWindow::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    noteSessionEvent({.kind = SessionEvent::Kind::SessionEnded});
     if (m_lblNetCtl->text().isEmpty() || m_lblNetMgr->text().isEmpty())
         return;
     SettingsStore& settings = m_services.settings;
@@ -136,6 +137,7 @@ void MainWindow::mnuFileCrashRecovery_Click()
         return;
     m_lblChkins->setText(settings.GetSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Checkins")));
     m_lblTraffic->setText(settings.GetSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Traffic")));
+    noteSessionEvent({.kind = SessionEvent::Kind::CountsRecovered});
     if (!settings.SaveSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Crash"), QStringLiteral("False"))) {
         setStatus(QStringLiteral("COUNTS RECOVERED, BUT THE CRASH STATE WAS NOT CLEARED: %1").arg(settings.lastWriteError()));
         NotifySound();

@@ -1,0 +1,182 @@
+#include "net_log_export_window.h"
+
+#include "clock.h"
+#include "journal_file.h"
+#include "message_boxes.h"
+#include "net_log_export.h"
+#include "settings_store.h"
+#include "standard_dialogs.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace vrax {
+
+namespace {
+const QString Section = QStringLiteral("NetLog");
+
+QString setting(const SettingsStore& settings, const char* key)
+{
+    return settings.GetSetting(Vrax, Section, QString::fromLatin1(key));
+}
+} // namespace
+
+NetLogExportWindow::NetLogExportWindow(QList<ExportableSession> sessions, Services services, QWidget* parent)
+    : QDialog(parent), m_sessions(std::move(sessions)), m_services(std::move(services))
+{
+    setObjectName(QStringLiteral("frmExportNetLog"));
+    setWindowTitle(QStringLiteral("EXPORT NET LOG"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+
+    m_cboSession = new QComboBox(this);
+    m_cboSession->setObjectName(QStringLiteral("cboSession"));
+    for (const ExportableSession& session : m_sessions)
+        m_cboSession->addItem(session.label);
+    form->addRow(QStringLiteral("SESSION"), m_cboSession);
+
+    m_optCsv = new QRadioButton(QStringLiteral("CSV FILE, FOR A SPREADSHEET"), this);
+    m_optCsv->setObjectName(QStringLiteral("OptCSV"));
+    m_optAdif = new QRadioButton(QStringLiteral("ADIF FILE, FOR A LOGBOOK PROGRAM"), this);
+    m_optAdif->setObjectName(QStringLiteral("OptADIF"));
+    auto* formats = new QVBoxLayout;
+    formats->addWidget(m_optCsv);
+    formats->addWidget(m_optAdif);
+    form->addRow(QStringLiteral("FORMAT"), formats);
+
+    m_txtFrequency = new QLineEdit(this);
+    m_txtFrequency->setObjectName(QStringLiteral("txtFrequency"));
+    m_txtFrequency->setMaxLength(12);
+    form->addRow(QStringLiteral("NET FREQUENCY (MHz)"), m_txtFrequency);
+    m_txtHomeState = new QLineEdit(this);
+    m_txtHomeState->setObjectName(QStringLiteral("txtHomeState"));
+    m_txtHomeState->setMaxLength(2);
+    m_txtHomeState->setToolTip(QStringLiteral("The two-letter code of the section's state, for the county of each "
+                                              "home member; may stay empty"));
+    form->addRow(QStringLiteral("HOME STATE"), m_txtHomeState);
+
+    m_lblExportStatus = new QLabel(this);
+    m_lblExportStatus->setObjectName(QStringLiteral("lblExportStatus"));
+    m_lblExportStatus->setWordWrap(true);
+    layout->addWidget(m_lblExportStatus);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdExport->setDefault(true);
+    auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addWidget(cmdExport);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons);
+
+    const SettingsStore& settings = m_services.settings;
+    (setting(settings, "Format") == QLatin1String("ADIF") ? m_optAdif : m_optCsv)->setChecked(true);
+    const QString frequency = setting(settings, "Net Frequency");
+    m_txtFrequency->setText(parseFrequency(frequency) ? frequency : DefaultNetFrequency);
+    m_txtHomeState->setText(setting(settings, "Home State"));
+    showChoice();
+
+    connect(m_optAdif, &QRadioButton::toggled, this, [this] { showChoice(); });
+    connect(m_txtHomeState, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_txtHomeState->setText(text.toUpper());
+    });
+    connect(cmdExport, &QPushButton::clicked, this, &NetLogExportWindow::cmdExport_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool NetLogExportWindow::adifChosen() const { return m_optAdif->isChecked(); }
+
+void NetLogExportWindow::showChoice()
+{
+    m_txtFrequency->setEnabled(adifChosen());
+    m_txtHomeState->setEnabled(adifChosen());
+}
+
+void NetLogExportWindow::refuse(QLineEdit* box, const QString& text)
+{
+    m_lblExportStatus->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    m_lblExportStatus->setText(text);
+    box->setFocus();
+    box->selectAll();
+}
+
+QString NetLogExportWindow::chooseFile(const NetLogSummary& log)
+{
+    const QString suffix = adifChosen() ? QStringLiteral(".adi") : QStringLiteral(".csv");
+    QString folder = setting(m_services.settings, "Folder");
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString proposed = QDir(folder).filePath(QStringLiteral("VRAX net ") + log.start.toString(QStringLiteral("yyyy-MM-dd"))
+                                                   + suffix);
+    const QString filter = adifChosen() ? QStringLiteral("ADIF files (*.adi *.adif)") : QStringLiteral("CSV files (*.csv)");
+    QString path = m_services.dialogs.saveFileName(this, QStringLiteral("EXPORT NET LOG"), proposed, filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += suffix;
+    return path;
+}
+
+void NetLogExportWindow::cmdExport_Click()
+{
+    const int chosen = m_cboSession->currentIndex();
+    if (chosen < 0 || chosen >= m_sessions.size())
+        return;
+    std::optional<double> frequency;
+    const QString homeState = m_txtHomeState->text().trimmed().toUpper();
+    if (adifChosen()) {
+        frequency = parseFrequency(m_txtFrequency->text());
+        if (!frequency) {
+            refuse(m_txtFrequency, QStringLiteral("TYPE THE NET FREQUENCY IN MHz, FOR EXAMPLE ") + DefaultNetFrequency);
+            return;
+        }
+        if (!homeState.isEmpty() && !QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(homeState).hasMatch()) {
+            refuse(m_txtHomeState, QStringLiteral("TYPE THE HOME STATE AS TWO LETTERS, OR LEAVE IT EMPTY"));
+            return;
+        }
+    }
+    SettingsStore& settings = m_services.settings;
+    settings.SaveSetting(Vrax, Section, QStringLiteral("Format"), adifChosen() ? QStringLiteral("ADIF") : QStringLiteral("CSV"));
+    if (adifChosen()) {
+        settings.SaveSetting(Vrax, Section, QStringLiteral("Net Frequency"), m_txtFrequency->text().trimmed());
+        settings.SaveSetting(Vrax, Section, QStringLiteral("Home State"), homeState);
+    }
+
+    const NetLogSummary log = summarizeSession(m_sessions.at(chosen).entries);
+    const QString path = chooseFile(log);
+    if (path.isEmpty())
+        return;
+    QByteArray bytes;
+    if (adifChosen()) {
+        const AdifStation station{*frequency, homeState, m_services.stationCall, m_services.programVersion,
+                                  m_services.clock.now()};
+        bytes = netLogAdif(log, station);
+    } else {
+        bytes = netLogCsv(log);
+    }
+    if (const QString failed = writeWholeFile(path, bytes); !failed.isEmpty()) {
+        m_services.messages.inform(QStringLiteral("EXPORT NET LOG"),
+                                   QStringLiteral("THE NET LOG COULD NOT BE WRITTEN TO %1: %2")
+                                       .arg(QDir::toNativeSeparators(path), failed),
+                                   MessageIcon::Exclamation);
+        return;
+    }
+    settings.SaveSetting(Vrax, Section, QStringLiteral("Folder"), QFileInfo(path).absolutePath());
+    emit exported(path);
+    accept();
+}
+
+} // namespace vrax
