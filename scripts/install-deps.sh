@@ -7,7 +7,9 @@ packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qtkey
           # server, window lister and key presser, dpkg-shlibdeps, file and strings
           desktop-file-utils appstream xvfb x11-utils xdotool dpkg-dev file binutils
           # the PDF tests read the text back: pdftotext, pdfinfo, pdffonts
-          poppler-utils)
+          poppler-utils
+          # the fuzz targets (fuzz/): clang and its libFuzzer runtime
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

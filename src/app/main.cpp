@@ -13,6 +13,7 @@
 #include "frm_splash.h"
 #include "frm_update.h"
 #include "help_windows.h"
+#include "instance_lock.h"
 #include "keyboard_locks.h"
 #include "keyring.h"
 #include "main_window.h"
@@ -23,7 +24,6 @@
 #include "presentation.h"
 #include "print_commands.h"
 #include "program_icon.h"
-#include "program_lock.h"
 #include "qrz_credentials.h"
 #include "qt_printer.h"
 #include "report_commands.h"
@@ -41,6 +41,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <cstdlib>
 #include <exception>
@@ -78,16 +79,23 @@ int main(int argc, char* argv[])
     const vrax::AreaTable& areas = *deployedAreas;
 
     const vrax::FolderTree folders = vrax::FolderTree::forCurrentUser();
-    // One program per data tree, taken before anything of the tree is written.
-    vrax::ProgramLock lock(folders);
-    if (!lock.acquireOrRefuse(messages))
+    // One program per data tree, taken before anything of the tree is written; held until it ends.
+    vrax::InstanceLock instanceLock(vrax::InstanceLock::pathFor(folders.dataPath()));
+    if (instanceLock.acquire() == vrax::InstanceLock::Outcome::HeldByAnother) {
+        messages.inform(QString(), vrax::InstanceLock::alreadyRunningText(), vrax::MessageIcon::Exclamation);
         return EXIT_SUCCESS;
+    }
     const QString layoutFailure = vrax::layOutStarterTree(folders, deployment);
     if (!layoutFailure.isEmpty())
         messages.inform(QString(), QStringLiteral("THE STARTER DATABASE COULD NOT BE SET UP: %1").arg(layoutFailure),
                         vrax::MessageIcon::Exclamation);
 
     vrax::SettingsStore settings(vrax::SettingsStore::defaultFolder());
+    // A damaged settings file has been kept aside by the store; the operator is told once the
+    // window is up.
+    settings.setNoticeHandler([&messages](const QString& notice) {
+        QTimer::singleShot(0, qApp, [&messages, notice] { messages.inform(QString(), notice, vrax::MessageIcon::Exclamation); });
+    });
     const vrax::SystemClock clock;
     vrax::DeferredSoundPlayer sound;
     vrax::SystemKeyboardLocks locks;
@@ -132,7 +140,7 @@ int main(int argc, char* argv[])
     vrax::SessionServices services{settings, folders, areas, store, clock, messages, sound, locks, screen,
                                    [] { std::_Exit(EXIT_FAILURE); }};
     services.openBackupWindow = [&] {
-        vrax::frmProcessDataFiles backup(areas, folders, messages, screen, volumes, mainWindow);
+        vrax::frmProcessDataFiles backup(areas, folders, messages, screen, volumes, clock, mainWindow);
         backup.useKeyboardLocks(locks);
         backup.offerFolderChooser(dialogs, settings);
         backup.exec();

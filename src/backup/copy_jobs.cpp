@@ -1,35 +1,25 @@
 #include "copy_jobs.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "whole_file.h"
 
 namespace vrax {
 
 QString CopyFileWhole(const QString& source, const QString& destination)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return in.errorString();
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString();
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0) {
-            out.cancelWriting();
-            return in.errorString();
-        }
-        if (got == 0)
-            break;
-        if (out.write(buffer, got) != got) {
-            out.cancelWriting();
-            return out.errorString();
-        }
+    const FileRead read = readRegularFile(source, CopyLimit);
+    switch (read.kind) {
+    case ReadKind::Missing:
+        return QStringLiteral("THE FILE IS MISSING");
+    case ReadKind::NotAFile:
+        return QStringLiteral("NOT A FILE");
+    case ReadKind::Failed:
+        return read.error;
+    case ReadKind::Read:
+        break;
     }
-    if (!out.commit())
-        return out.errorString();
-    return {};
+    if (read.cut())
+        return QStringLiteral("TOO LARGE FOR AN AREA FILE");
+    return saveWholeFile(destination, read.bytes);
 }
 
 QList<CopyFailure> RunCopyJobs(const QList<CopyJob>& jobs, const std::function<void(int done)>& afterEach)

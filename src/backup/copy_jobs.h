@@ -9,14 +9,17 @@
 
 namespace vrax {
 
+// The largest file a backup copies; no area file comes near it.
+constexpr qint64 CopyLimit = 16 * 1024 * 1024;
+
 struct CopyFailure {
     QString fileName;
     QString reason;
 };
 
 // Copies source over destination so that the destination is always either its old self or a whole
-// copy: the bytes go to a temporary file in the destination's folder, which then takes the
-// destination's name. Both files are closed on return. Returns "" on success, otherwise the reason.
+// copy (saveWholeFile). A source that is not a regular file or larger than CopyLimit is refused.
+// Both files are closed on return. Returns "" on success, otherwise the reason.
 QString CopyFileWhole(const QString& source, const QString& destination);
 
 // Runs every job, also after a failed one, and tells afterEach how many jobs are done (1, 2, ...).

@@ -2,13 +2,16 @@
 
 #include "area_table.h"
 #include "backup_plan.h"
+#include "clock.h"
 #include "folder_tree.h"
 #include "keyboard_locks.h"
 #include "message_boxes.h"
+#include "restore_check.h"
 #include "screen_info.h"
 #include "settings_store.h"
 #include "standard_dialogs.h"
 #include "volumes.h"
+#include "whole_file.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -98,8 +101,8 @@ QTreeWidgetItem* folderItem(const QString& text, const QString& path)
 
 frmProcessDataFiles::frmProcessDataFiles(const AreaTable& areas, const FolderTree& folders,
                                          MessageBoxes& messages, const ScreenInfo& screen,
-                                         const Volumes& volumes, QWidget* parent)
-    : QDialog(parent), m_areas(areas), m_folders(folders), m_messages(messages), m_volumes(volumes)
+                                         const Volumes& volumes, const Clock& clock, QWidget* parent)
+    : QDialog(parent), m_areas(areas), m_folders(folders), m_messages(messages), m_volumes(volumes), m_clock(clock)
 {
     setObjectName(QStringLiteral("frmProcessDataFiles"));
     setWindowTitle(Title);
@@ -131,6 +134,7 @@ void frmProcessDataFiles::buildControls()
     lblStatus->setFont(bold);
     lblStatus1 = named(new QLabel, "lblStatus1");
     lblStatus1->setMinimumHeight(lblStatus1->fontMetrics().height());
+    lblStatus1->setWordWrap(true); // a long safety folder path must not widen the window
 
     fraOptions = named(new QGroupBox(QStringLiteral("SELECT ONE")), "fraOptions");
     OptRestore = named(new QRadioButton(QStringLiteral("Restore ")), "OptRestore");
@@ -416,8 +420,52 @@ void frmProcessDataFiles::restore(const QStringList& fileNames)
                           MessageIcon::Exclamation);
         return;
     }
-    reportOutcome(QStringLiteral("RESTORE"),
-                  RunCopyJobs(CopyJobs(fileNames, RestoreSourceFolder, m_folders.dataPath())));
+    const QString from = QDir::toNativeSeparators(RestoreSourceFolder);
+    const RestoreCheck check = checkRestoreSources(CopyJobs(fileNames, RestoreSourceFolder, m_folders.dataPath()));
+    if (check.accepted.isEmpty()) {
+        showStatus(QStringLiteral("RESTORE NOT DONE"), Red);
+        Question box = failureBox(check.refused);
+        box.text += QStringLiteral("\n\nNOTHING WAS RESTORED FROM %1.").arg(from);
+        m_messages.ask(box);
+        return;
+    }
+    const QString safety = safetyFolderFor(m_folders.dataPath(), m_clock.now());
+    if (!confirmRestore(check, from, safety)) {
+        showStatus(QStringLiteral("RESTORE CANCELLED"));
+        return;
+    }
+    const QString notKept = keepSafetyCopy(check.accepted, safety);
+    if (!notKept.isEmpty()) {
+        showStatus(QStringLiteral("RESTORE NOT DONE"), Red);
+        m_messages.inform(Title, QStringLiteral("THE CURRENT FILES COULD NOT BE KEPT IN %1 (%2). NOTHING WAS RESTORED.")
+                                     .arg(QDir::toNativeSeparators(safety), notKept),
+                          MessageIcon::Exclamation);
+        return;
+    }
+    QList<CopyFailure> failures = check.refused;
+    for (const RestoreCopy& copy : check.accepted) {
+        const QString failure = saveWholeFile(copy.job.destination, copy.bytes);
+        if (!failure.isEmpty())
+            failures.append({copy.job.fileName, failure});
+    }
+    lblStatus1->setText(QStringLiteral("THE FILES REPLACED ARE KEPT IN %1").arg(QDir::toNativeSeparators(safety)));
+    reportOutcome(QStringLiteral("RESTORE"), failures);
+}
+
+bool frmProcessDataFiles::confirmRestore(const RestoreCheck& check, const QString& from, const QString& safety)
+{
+    const qsizetype count = check.accepted.size();
+    QString text = count == 1 ? QStringLiteral("REPLACE %1 IN THE DATA FOLDER WITH THE COPY IN %2?")
+                                    .arg(check.accepted.first().job.fileName, from)
+                              : QStringLiteral("REPLACE %1 AREA FILES IN THE DATA FOLDER WITH THE COPIES IN %2?")
+                                    .arg(count)
+                                    .arg(from);
+    if (const int emptied = areasEmptiedBy(check.accepted))
+        text += QStringLiteral("\n\n%1 OF THEM HOLD NO MEMBERS WHERE THE CURRENT FILE HOLDS SOME.").arg(emptied);
+    if (!check.refused.isEmpty())
+        text += QStringLiteral("\n\n%1 FILES CANNOT BE RESTORED FROM THERE AND ARE LEFT AS THEY ARE.").arg(check.refused.size());
+    text += QStringLiteral("\n\nTHE CURRENT FILES ARE FIRST KEPT IN %1.").arg(QDir::toNativeSeparators(safety));
+    return m_messages.ask({Title, text, MessageIcon::Question, MessageButtons::YesNo, Answer::No}) == Answer::Yes;
 }
 
 void frmProcessDataFiles::reportOutcome(const QString& what, const QList<CopyFailure>& failures)

@@ -20,6 +20,7 @@ class QTreeWidgetItem;
 namespace vrax {
 
 class AreaTable;
+class Clock;
 class FolderTree;
 class KeyboardLocks;
 class SettingsStore;
@@ -27,14 +28,19 @@ class StandardDialogs;
 class MessageBoxes;
 class ScreenInfo;
 class Volumes;
+struct RestoreCheck;
 
 // Backs up the area files to a folder the operator types, or restores them, all or one, from a
 // folder the operator picks. Offered when the main window closes; shown with exec().
+//
+// A restore checks its sources first, asks once, and keeps the current files in a dated safety
+// folder before it replaces any, so that a wrong restore can be undone.
 class frmProcessDataFiles final : public QDialog {
     Q_OBJECT
 public:
     frmProcessDataFiles(const AreaTable& areas, const FolderTree& folders, MessageBoxes& messages,
-                        const ScreenInfo& screen, const Volumes& volumes, QWidget* parent = nullptr);
+                        const ScreenInfo& screen, const Volumes& volumes, const Clock& clock,
+                        QWidget* parent = nullptr);
 
     // Caps Lock is turned off while the window is shown and put back as it was when it hides,
     // so that a typed path keeps its letter case.
@@ -65,6 +71,8 @@ private:
     void lstSelect_Click(QListWidgetItem* item);
 
     void restore(const QStringList& fileNames);
+    // Asks once before a restore replaces anything; true on Yes.
+    bool confirmRestore(const RestoreCheck& check, const QString& from, const QString& safety);
     void reportOutcome(const QString& what, const QList<CopyFailure>& failures);
     void showStatus(const QString& text, const QColor& colour = {});
     QString chosenDrive() const;
@@ -74,6 +82,7 @@ private:
     const FolderTree& m_folders;
     MessageBoxes& m_messages;
     const Volumes& m_volumes;
+    const Clock& m_clock;
     KeyboardLocks* m_locks = nullptr;
     bool m_capsWasOn = false;
     bool m_capsTurnedOff = false;

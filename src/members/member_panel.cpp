@@ -376,8 +376,18 @@ void MemberPanel::mnuEditDelete_Click()
         if (answer != Answer::Yes)
             return;
 
-        if (slot)
+        if (slot) {
+            // While the question was open the slot may have changed (the database update, a copy
+            // of the program on another machine): only the member that was asked about goes.
+            store.ReadSlot(path, slot);
+            if (trimSpaces(store.RecordBuffer().Call) != call) {
+                m_window.setStatus(call + QStringLiteral(" NOT DELETED - ITS RECORD HAS CHANGED. CHOOSE THE AREA AGAIN"));
+                m_window.NotifySound();
+                m_window.Change_Caret();
+                return;
+            }
             store.VacateSlot(path, slot, true);
+        }
         delete list->takeItem(row);
         m_window.setCheckinCount(m_window.checkinCount() - 1);
         if (slot) {
@@ -511,7 +521,7 @@ void MemberPanel::recordForMonthlyReport(const QString& entry)
         m_window.setStatus(call + QStringLiteral(" ADDED"));
     } else {
         m_window.setStatus(call + QStringLiteral(" ADDED - NOT RECORDED FOR THE MONTHLY REPORT: ")
-                           + settings.lastWriteError().toUpper());
+                           + settings.lastWriteError());
         m_window.NotifySound();
     }
 }

@@ -13,9 +13,9 @@
 #include "month_totals.h"
 #include "settings_store.h"
 #include "sound_player.h"
+#include "whole_file.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -457,12 +457,12 @@ void MainWindow::loadOptions()
 
 void MainWindow::loadPreamble()
 {
-    QFile file(m_services.folders.appDataPath() + QStringLiteral("VraxPreamble.txt"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_rtxtPreamble->clear(); // no preamble file: the net goes on without it
+    const FileRead file = readRegularFile(m_services.folders.appDataPath() + QStringLiteral("VraxPreamble.txt"), TextFileCap);
+    if (file.kind != ReadKind::Read || file.cut()) {
+        m_rtxtPreamble->clear(); // no usable preamble file: the net goes on without it
         return;
     }
-    m_rtxtPreamble->setPlainText(QString::fromLatin1(file.readAll()));
+    m_rtxtPreamble->setPlainText(QString::fromLatin1(file.bytes));
     QTextCursor highlight(m_rtxtPreamble->document());
     highlight.setPosition(qMin(1231, m_rtxtPreamble->document()->characterCount() - 1));
     highlight.setPosition(qMin(1231 + 225, m_rtxtPreamble->document()->characterCount() - 1), QTextCursor::KeepAnchor);
@@ -474,9 +474,13 @@ void MainWindow::loadPreamble()
 
 void MainWindow::toggleOption(QAction* item, const QString& key)
 {
-    // The action has already flipped its own check mark.
-    m_services.settings.SaveSetting(Vrax, QStringLiteral("Options"), key,
-                                    item->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    // The action has already flipped its own check mark; it stays in effect for this session.
+    SettingsStore& settings = m_services.settings;
+    if (!settings.SaveSetting(Vrax, QStringLiteral("Options"), key,
+                              item->isChecked() ? QStringLiteral("True") : QStringLiteral("False"))) {
+        setStatus(settings.notSavedText(QStringLiteral("OPTION ") + item->text().remove(u'&').toUpper()));
+        NotifySound();
+    }
     focusCheckinBox();
 }
 

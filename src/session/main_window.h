@@ -32,6 +32,7 @@ class MemberStore;
 class MessageBoxes;
 class SettingsStore;
 class SoundPlayer;
+struct FindResult;
 class ScreenInfo;
 
 // What the main window works with; the composition root owns them all.
@@ -153,6 +154,10 @@ private:
     void showCheckinView(const QString& phase);
     void checkInFromRoster(int row, const QString& call, int target);
     void noteWeekdayMark(QLatin1String status);
+    // The status-line texts of the areas a check-in search could not read.
+    QStringList searchProblems(const FindResult& found) const;
+    // Writes a checked-in member's date; "" or why it was not saved.
+    QString stampCheckinDate(const QString& path, int slot, const QString& date);
     int trafficCount() const;
     void setTrafficCount(int count);
 

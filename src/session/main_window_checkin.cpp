@@ -75,9 +75,7 @@ void MainWindow::txtChkin_Enter()
 
     const FindResult found = m_services.store.FindCall(m_services.areas, m_services.folders.dataPath(), call,
                                                        [this](QLatin1String status) { noteWeekdayMark(status); });
-    QStringList problems;
-    for (const AreaReadError& error : found.unreadable)
-        problems.append(QStringLiteral("%1 NOT SEARCHED (%2)").arg(m_services.areas.AreaNames(error.areaIndex), error.message));
+    QStringList problems = searchProblems(found);
     m_txtChkin->clear();
 
     if (!found.match) {
@@ -99,19 +97,21 @@ void MainWindow::txtChkin_Enter()
                 NotifySound();
                 break;
             case CheckedInCalls::TypedOutcome::Recorded: {
+                // The station was heard: it counts, whether or not its date reaches the disk.
                 const MemberRecord member = m_services.store.RecordBuffer();
                 const QString line = CheckinLine(call, member.Name, member.County, member.City);
                 setCheckinCount(checkinCount() + 1);
-                setStatus(call + QStringLiteral(" CHECKED IN"));
                 m_lst1->addLine(line, true);
+                const QString failure = stampCheckinDate(m_services.store.CurrentAreaFile(), found.match->slot,
+                                                         shortDateText(m_services.clock.today()));
+                if (failure.isEmpty()) {
+                    setStatus(call + QStringLiteral(" CHECKED IN"));
+                } else {
+                    setStatus(call + QStringLiteral(" DATE NOT SAVED (%1)").arg(failure));
+                    NotifySound();
+                }
                 noteSessionEvent({.kind = SessionEvent::Kind::CheckedInTyped, .call = call, .name = member.Name,
                                   .county = member.County, .city = member.City, .text = line});
-                try {
-                    m_services.store.StampLastDate(m_services.store.CurrentAreaFile(), found.match->slot,
-                                                   shortDateText(m_services.clock.today()));
-                } catch (const StoreError& error) {
-                    problems.append(QStringLiteral("DATE NOT SAVED (%1)").arg(error.message()));
-                }
                 break;
             }
             case CheckedInCalls::TypedOutcome::Full:
@@ -124,6 +124,30 @@ void MainWindow::txtChkin_Enter()
     if (!problems.isEmpty())
         setStatus(status() + QStringLiteral("  -  ") + problems.join(QStringLiteral("; ")));
     focusCheckinBox();
+}
+
+QStringList MainWindow::searchProblems(const FindResult& found) const
+{
+    if (!found.folderProblem.isEmpty())
+        return {found.folderProblem};
+    // A few areas by name; beyond that the count, so the line stays readable.
+    constexpr int Named = 2;
+    QStringList problems;
+    for (const AreaReadError& error : found.unreadable.mid(0, Named))
+        problems.append(QStringLiteral("%1 NOT SEARCHED (%2)").arg(m_services.areas.AreaNames(error.areaIndex), error.message));
+    if (found.unreadable.size() > Named)
+        problems.append(QStringLiteral("%1 MORE AREAS NOT SEARCHED").arg(found.unreadable.size() - Named));
+    return problems;
+}
+
+QString MainWindow::stampCheckinDate(const QString& path, int slot, const QString& date)
+{
+    try {
+        m_services.store.StampLastDate(path, slot, date);
+        return {};
+    } catch (const StoreError& error) {
+        return error.message();
+    }
 }
 
 void MainWindow::lstCounties_Click()
@@ -260,22 +284,19 @@ void MainWindow::checkInFromRoster(int row, const QString& call, int target)
     if (!slot)
         return; // not in the roster's file (any more): ignored, as the operators know it
 
+    // The check-in stands; only the date of the last check-in may be missing in the file.
+    const QString failure = stampCheckinDate(path, slot, paddedDateText(m_services.clock.today()));
     m_session.checkedIn.put(target, call);
     setCheckinCount(checkinCount() + 1);
     m_lst1->setTicked(row, true);
-    setStatus(call + QStringLiteral(" CHECKED IN"));
+    setStatus(failure.isEmpty() ? call + QStringLiteral(" CHECKED IN")
+                                : call + QStringLiteral(" DATE NOT SAVED (%1)").arg(failure));
     const MemberRecord& member = store.RecordBuffer(); // the slot the scan stopped at
     noteSessionEvent({.kind = SessionEvent::Kind::CheckedInClicked, .call = call, .slot = target, .name = member.Name,
                       .county = member.County, .city = member.City});
-    try {
-        store.StampLastDate(path, slot, paddedDateText(m_services.clock.today()));
-    } catch (const StoreError& error) {
-        // The check-in stands; only the date of the last check-in is missing in the file.
-        setStatus(status() + QStringLiteral("  -  DATE NOT SAVED (%1)").arg(error.message()));
+    if (!failure.isEmpty())
         NotifySound();
-        return;
-    }
-    if (!m_mnuOptionsDisableDing->isChecked())
+    else if (!m_mnuOptionsDisableDing->isChecked())
         m_services.sound.play(m_services.folders.dingSound());
 }
 

@@ -59,10 +59,15 @@ void MainWindow::Form_Unload()
     if (m_lblNetCtl->text().isEmpty() || m_lblNetMgr->text().isEmpty())
         return;
     SettingsStore& settings = m_services.settings;
-    settings.SaveSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("Ding"),
-                         m_mnuOptionsDisableDing->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    QString notSaved;
+    const auto saved = [&](bool ok) {
+        if (!ok && notSaved.isEmpty())
+            notSaved = settings.lastWriteError();
+    };
+    saved(settings.SaveSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("Ding"),
+                               m_mnuOptionsDisableDing->isChecked() ? QStringLiteral("True") : QStringLiteral("False")));
     if (settings.GetSetting(Vrax, QStringLiteral("First"), QStringLiteral("Firstime")).isEmpty())
-        settings.SaveSetting(Vrax, QStringLiteral("First"), QStringLiteral("Firstime"), QStringLiteral("FALSE"));
+        saved(settings.SaveSetting(Vrax, QStringLiteral("First"), QStringLiteral("Firstime"), QStringLiteral("FALSE")));
     for (KeptState* kept : m_keptStates)
         kept->store(KeptState::End::WindowClose);
 
@@ -74,8 +79,11 @@ void MainWindow::Form_Unload()
         for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
             folder.remove(name);
         QDir().rmdir(temp);
-        settings.SaveSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("VBUpdate"), QStringLiteral("False"));
+        saved(settings.SaveSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("VBUpdate"), QStringLiteral("False")));
     }
+    if (!notSaved.isEmpty())
+        m_services.messages.inform(QString(), QStringLiteral("THE SETTINGS OF THIS SESSION WERE NOT SAVED: %1.").arg(notSaved),
+                                   MessageIcon::Exclamation);
 
     const Answer backup = m_services.messages.ask({QStringLiteral("BACKUP/RESTORE DATA FILES"),
                                                    QStringLiteral("Do You Want To Process Your Data Files?"),
@@ -90,23 +98,33 @@ void MainWindow::ErrorHandler(const QString& description)
     m_services.messages.inform(QString(), description, MessageIcon::Critical);
     for (KeptState* kept : m_keptStates)
         kept->store(KeptState::End::ErrorHandler);
-    SettingsStore& settings = m_services.settings;
     const QString section = QStringLiteral("Settings");
+    QList<SettingValue> values;
     if (isMaximized()) {
         for (const char* key : {"Top", "Left", "Height", "Width"})
-            settings.SaveSetting(Vrax, section, QString::fromLatin1(key), QStringLiteral("0"));
+            values.append({section, QString::fromLatin1(key), QStringLiteral("0")});
     } else {
-        settings.SaveSetting(Vrax, section, QStringLiteral("Top"), twips(y()));
-        settings.SaveSetting(Vrax, section, QStringLiteral("Left"), twips(x()));
-        settings.SaveSetting(Vrax, section, QStringLiteral("Height"), twips(height()));
-        settings.SaveSetting(Vrax, section, QStringLiteral("Width"), twips(width()));
+        values.append({section, QStringLiteral("Top"), twips(y())});
+        values.append({section, QStringLiteral("Left"), twips(x())});
+        values.append({section, QStringLiteral("Height"), twips(height())});
+        values.append({section, QStringLiteral("Width"), twips(width())});
     }
     const QListWidgetItem* county = m_lstCounties->currentItem();
-    settings.SaveSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Checkins"), m_lblChkins->text());
-    settings.SaveSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Traffic"), m_lblTraffic->text());
-    settings.SaveSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("FileName"), m_session.lastAreaHandled);
-    settings.SaveSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("County"), county ? county->text() : QString());
-    settings.SaveSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Crash"), QStringLiteral("True"));
+    const QString crash = QStringLiteral("Crash");
+    values.append({crash, QStringLiteral("Checkins"), m_lblChkins->text()});
+    values.append({crash, QStringLiteral("Traffic"), m_lblTraffic->text()});
+    values.append({crash, QStringLiteral("FileName"), m_session.lastAreaHandled});
+    values.append({crash, QStringLiteral("County"), county ? county->text() : QString()});
+    values.append({crash, crash, QStringLiteral("True")});
+    SettingsStore& settings = m_services.settings;
+    if (!settings.SaveSettings(Vrax, values)) {
+        // Crash Recovery will have nothing to bring back: the operator keeps the counts by hand.
+        m_services.messages.inform(QString(),
+                                   settings.notSavedText(QStringLiteral("THE CRASH STATE"))
+                                       + QStringLiteral(". WRITE DOWN THE SESSION COUNTS: %1 CHECK-INS AND %2 TRAFFIC.")
+                                             .arg(m_lblChkins->text(), m_lblTraffic->text()),
+                                   MessageIcon::Exclamation);
+    }
     // No window close: nothing else is saved and no question is asked.
     m_unloaded = true;
     m_services.endProgramNow();
@@ -119,8 +137,11 @@ void MainWindow::mnuFileCrashRecovery_Click()
         return;
     m_lblChkins->setText(settings.GetSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Checkins")));
     m_lblTraffic->setText(settings.GetSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Traffic")));
-    settings.SaveSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Crash"), QStringLiteral("False"));
     noteSessionEvent({.kind = SessionEvent::Kind::CountsRecovered});
+    if (!settings.SaveSetting(Vrax, QStringLiteral("Crash"), QStringLiteral("Crash"), QStringLiteral("False"))) {
+        setStatus(QStringLiteral("COUNTS RECOVERED, BUT THE CRASH STATE WAS NOT CLEARED: %1").arg(settings.lastWriteError()));
+        NotifySound();
+    }
 }
 
 } // namespace vrax

@@ -43,23 +43,32 @@ QString MonthValues::addSession(SettingsStore& settings, int checkins, int traff
     if (!totals)
         return QStringLiteral("THE MONTHLY REPORT CANNOT HOLD MORE THAN 32767. THE SESSION WAS NOT ADDED AND THE MONTH "
                               "TOTALS ARE UNCHANGED. PRINT AND RESET THE MONTHLY REPORT, THEN PRESS 73 AGAIN.");
+    // The session ends only once its totals are on the disk; until then nothing changes.
+    if (!store(settings, *totals))
+        return settings.notSavedText(QStringLiteral("THE MONTH TOTALS"))
+               + QStringLiteral(". THE SESSION STAYS OPEN: PRESS 73 AGAIN WHEN THE PROBLEM IS FIXED, OR ANSWER NO TO "
+                                "END WITHOUT SAVING THE SESSION.");
     m_totals = *totals;
-    store(settings);
     return QString();
 }
 
-void MonthValues::reset(SettingsStore& settings)
+bool MonthValues::reset(SettingsStore& settings)
 {
+    if (!store(settings, {}))
+        return false;
     m_totals = {};
     m_refused.clear();
-    store(settings);
+    return true;
 }
 
-void MonthValues::store(SettingsStore& settings) const
+bool MonthValues::store(SettingsStore& settings, const MonthTotals& totals)
 {
-    const qint16 values[] = {m_totals.sessions, m_totals.checkins, m_totals.traffic};
+    // The three keys reach the disk together or not at all.
+    const qint16 values[] = {totals.sessions, totals.checkins, totals.traffic};
+    QList<SettingValue> keys;
     for (int i = 0; i < 3; ++i)
-        settings.SaveSetting(Vrax, ReportSection, MonthCounterKeys[i], QString::number(values[i]));
+        keys.append({ReportSection, MonthCounterKeys[i], QString::number(values[i])});
+    return settings.SaveSettings(Vrax, keys);
 }
 
 } // namespace vrax

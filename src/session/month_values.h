@@ -23,11 +23,12 @@ public:
     // are not overwritten. Returns the message naming the key, or "" when loaded.
     QString load(const SettingsStore& settings);
     // Adds a closed session and stores the totals, keys Sessions, Checkins and Traffic in that
-    // order. Returns why it refused (a total past 32767, or counters that could not be loaded)
-    // with nothing changed, or "" when added.
+    // order, in one write. Returns why it refused (a total past 32767, counters that could not be
+    // loaded, totals that could not be written) with nothing changed, or "" when added.
     QString addSession(SettingsStore& settings, int checkins, int traffic);
-    // The counters become 0 and "0" is stored under the three keys, in the same order.
-    void reset(SettingsStore& settings);
+    // The counters become 0 and "0" is stored under the three keys, in the same order. False,
+    // with nothing changed, when the write failed (the store's lastWriteError says why).
+    bool reset(SettingsStore& settings);
 
     // The month the report is for: as the system spells the month at start-up, or an
     // upper-case month chosen in the report's month picker.
@@ -36,7 +37,7 @@ public:
     QString ReportYear;
 
 private:
-    void store(SettingsStore& settings) const;
+    static bool store(SettingsStore& settings, const MonthTotals& totals);
 
     MonthTotals m_totals;
     // What kept the last load from taking the stored counters, "" when nothing did.

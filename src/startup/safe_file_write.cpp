@@ -1,5 +1,7 @@
 #include "safe_file_write.h"
 
+#include "whole_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -44,15 +46,7 @@ QString finish(QSaveFile& out, qint64 expectedSize)
 
 QString writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString();
-    if (out.write(bytes) != bytes.size()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        return reason;
-    }
-    return finish(out, bytes.size());
+    return saveWholeFile(path, bytes);
 }
 
 QString copyFileAtomically(const QString& source, const QString& destination)

@@ -2,13 +2,14 @@
 
 #include "clock.h"
 #include "date_text.h"
+#include "whole_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,69 +20,93 @@ namespace vrax {
 namespace {
 QString fileLabel(const QString& path) { return QFileInfo(path).fileName(); }
 
-void syncToDisk(QFile& file)
-{
-    file.flush();
-#ifdef Q_OS_UNIX
-    ::fsync(file.handle());
-#endif
-}
-enum class ReadKind { Read, Missing, NotAFile, Failed };
+constexpr qint64 ReadSlotsBytes = qint64(RecordLength) * MaxRecords;
 
-// Up to `wanted` bytes of the file at `path`. A pipe or a device is refused without waiting on
-// it. On Unix this is one open, fstat, read and close: the search does it for all 131 files on
-// every missed call.
-ReadKind readRegularFile(const QString& path, qint64 wanted, QByteArray& bytes, QString& error)
-{
+QString notAFile(const QString& path) { return QStringLiteral("%1 IS NOT A FILE").arg(fileLabel(path)); }
+
+// Puts `record` at `offset` of the file with one write and syncs it to the disk. Anything between
+// the old end and the offset becomes blank slots, never undefined bytes. On any failure the file
+// gets back its old bytes and its old length, and the reason is returned; "" on success.
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
-        return errno == ENOENT ? ReadKind::Missing : ReadKind::Failed;
-    }
+QString writeInPlace(const QString& path, qint64 offset, const QByteArray& record)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return plainFileError(errno);
     struct stat info;
-    ReadKind kind = ReadKind::Read;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        kind = ReadKind::NotAFile;
-    } else {
-        bytes.resize(wanted);
-        qint64 got = 0;
-        while (got < wanted) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(wanted - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                error = QString::fromLocal8Bit(std::strerror(errno));
-                kind = ReadKind::Failed;
-                break;
-            }
-            if (n == 0)
-                break;
-            got += n;
-        }
-        bytes.resize(got);
+        ::close(fd);
+        return QStringLiteral("IT IS NOT A FILE");
+    }
+    const qint64 oldSize = info.st_size;
+    const qint64 start = qMin(oldSize, offset);
+    const QByteArray bytes = QByteArray(offset - start, ' ') + record;
+    QByteArray oldBytes(qMin<qint64>(bytes.size(), oldSize - start), Qt::Uninitialized);
+    if (!oldBytes.isEmpty() && ::pread(fd, oldBytes.data(), size_t(oldBytes.size()), start) != oldBytes.size()) {
+        const int error = errno;
+        ::close(fd);
+        return plainFileError(error);
+    }
+    int error = 0;
+    ssize_t written;
+    do
+        written = ::pwrite(fd, bytes.constData(), size_t(bytes.size()), start);
+    while (written < 0 && errno == EINTR);
+    if (written != bytes.size())
+        error = written < 0 ? errno : ENOSPC; // a short write is a full disk
+    else if (::fsync(fd) != 0)
+        error = errno;
+    if (error) {
+        // Best effort: the disk that just failed may fail again.
+        if (!oldBytes.isEmpty())
+            (void)!::pwrite(fd, oldBytes.constData(), size_t(oldBytes.size()), start);
+        if (oldSize < start + bytes.size())
+            (void)!::ftruncate(fd, oldSize);
+        (void)::fsync(fd);
     }
     ::close(fd);
-    return kind;
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        return ReadKind::Missing;
-    if (!info.isFile())
-        return ReadKind::NotAFile;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return ReadKind::Failed;
-    }
-    bytes = file.read(wanted);
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return ReadKind::Failed;
-    }
-    return ReadKind::Read;
-#endif
+    return error ? plainFileError(error) : QString();
 }
+
+// Creates a missing area file empty; "" or the reason.
+QString createEmpty(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno == EEXIST ? QString() : plainFileError(errno);
+    ::close(fd);
+    return {};
+}
+#else
+QString writeInPlace(const QString& path, qint64 offset, const QByteArray& record)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return file.errorString().toUpper();
+    const qint64 oldSize = file.size();
+    const qint64 start = qMin(oldSize, offset);
+    const QByteArray bytes = QByteArray(offset - start, ' ') + record;
+    QByteArray oldBytes;
+    if (start < oldSize) {
+        if (!file.seek(start))
+            return file.errorString().toUpper();
+        oldBytes = file.read(bytes.size());
+    }
+    if (file.seek(start) && file.write(bytes) == bytes.size() && file.flush())
+        return {};
+    const QString reason = file.errorString().toUpper();
+    if (file.seek(start))
+        file.write(oldBytes);
+    file.resize(oldSize);
+    return reason;
+}
+
+QString createEmpty(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) ? QString() : file.errorString().toUpper();
+}
+#endif
 } // namespace
 
 StoreError::StoreError(QString path, QString message)
@@ -103,30 +128,36 @@ void MemberStore::OpenArea(const QString& path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        throw StoreError(path, QStringLiteral("%1 IS NOT A FILE").arg(fileLabel(path)));
+        throw StoreError(path, notAFile(path));
     if (!info.exists()) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            throw StoreError(path, QStringLiteral("CANNOT CREATE %1: %2").arg(fileLabel(path), file.errorString()));
+        const QString failure = createEmpty(path);
+        if (!failure.isEmpty())
+            throw StoreError(path, QStringLiteral("CANNOT CREATE %1: %2").arg(fileLabel(path), failure));
     }
+}
+
+bool MemberStore::readExistingSlots(const QString& path, QByteArray& bytes)
+{
+    FileRead read = readRegularFile(path, ReadSlotsBytes);
+    switch (read.kind) {
+    case ReadKind::Read:
+        bytes = std::move(read.bytes);
+        return true;
+    case ReadKind::Missing:
+        bytes.clear();
+        return false;
+    case ReadKind::NotAFile:
+        throw StoreError(path, notAFile(path));
+    case ReadKind::Failed:
+        break;
+    }
+    throw StoreError(path, QStringLiteral("CANNOT READ %1: %2").arg(fileLabel(path), read.error));
 }
 
 void MemberStore::readSlots(const QString& path, QByteArray& bytes)
 {
-    QString error;
-    switch (readRegularFile(path, qint64(RecordLength) * MaxRecords, bytes, error)) {
-    case ReadKind::Read:
-        return;
-    case ReadKind::Missing:
+    if (!readExistingSlots(path, bytes))
         OpenArea(path); // a missing area file is created empty
-        bytes.clear();
-        return;
-    case ReadKind::NotAFile:
-        throw StoreError(path, QStringLiteral("%1 IS NOT A FILE").arg(fileLabel(path)));
-    case ReadKind::Failed:
-        break;
-    }
-    throw StoreError(path, QStringLiteral("CANNOT READ %1: %2").arg(fileLabel(path), error));
 }
 
 void MemberStore::ReadSlot(const QString& path, int slot)
@@ -141,22 +172,9 @@ void MemberStore::ReadSlot(const QString& path, int slot)
 void MemberStore::WriteSlot(const QString& path, int slot)
 {
     OpenArea(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        throw StoreError(path, QStringLiteral("CANNOT WRITE %1: %2").arg(fileLabel(path), file.errorString()));
-    const qint64 offset = qint64(slot - 1) * RecordLength;
-    // Anything between the old end and the slot becomes blank slots, never undefined bytes.
-    QByteArray bytes;
-    if (file.size() < offset) {
-        bytes.fill(' ', offset - file.size());
-        file.seek(file.size());
-    } else {
-        file.seek(offset);
-    }
-    bytes.append(m_buffer.encode());
-    if (file.write(bytes) != bytes.size())
-        throw StoreError(path, QStringLiteral("CANNOT WRITE %1: %2").arg(fileLabel(path), file.errorString()));
-    syncToDisk(file);
+    const QString failure = writeInPlace(path, qint64(slot - 1) * RecordLength, m_buffer.encode());
+    if (!failure.isEmpty())
+        throw StoreError(path, QStringLiteral("CANNOT WRITE %1: %2").arg(fileLabel(path), failure));
 }
 
 namespace {
@@ -216,6 +234,14 @@ FindResult MemberStore::FindCall(const AreaTable& areas, const QString& dataPath
                                  const std::function<void(QLatin1String status)>& passedStatus)
 {
     FindResult result;
+    // One line for a folder that is gone, rather than one for each of its files.
+    const QFileInfo folder(dataPath);
+    if (!folder.isDir() || !folder.isReadable()) {
+        result.folderProblem = QStringLiteral("THE DATA FOLDER %1 %2")
+                                   .arg(QDir::toNativeSeparators(dataPath),
+                                        folder.exists() ? QStringLiteral("CANNOT BE READ") : QStringLiteral("IS MISSING"));
+        return result;
+    }
     const QByteArray wanted = call.toLatin1();
     const QLatin1String endMarker("**EOF*");
     QByteArray bytes;
@@ -224,7 +250,7 @@ FindResult MemberStore::FindCall(const AreaTable& areas, const QString& dataPath
         const QString path = dataPath + areas.AreaFileNames(area);
         m_currentAreaFile = path;
         try {
-            readSlots(path, bytes);
+            readExistingSlots(path, bytes); // a missing file holds no members: nothing to create
         } catch (const StoreError& error) {
             result.unreadable.append({area, error.message()});
             bytes.clear();

@@ -55,6 +55,7 @@ struct CallMatch {
 struct FindResult {
     std::optional<CallMatch> match;
     QList<AreaReadError> unreadable; // areas that could not be searched; the search went on
+    QString folderProblem;           // the data folder is missing or unreadable: nothing was searched
 };
 
 enum class AddOutcome { Added, AlreadyExists, NoRoom };
@@ -80,18 +81,23 @@ public:
     static void OpenArea(const QString& path);
     // The stored bytes of slots 1..100 into `bytes`; a missing file is created and reads empty.
     static void readSlots(const QString& path, QByteArray& bytes);
+    // As readSlots, but a missing file reads empty and is left missing; false when it is missing.
+    static bool readExistingSlots(const QString& path, QByteArray& bytes);
 
     // Fills the buffer from the slot; a slot at or beyond the end reads blank. Fields keep their spaces.
     void ReadSlot(const QString& path, int slot);
-    // Writes the buffer to the slot, extending the file with blank slots where needed.
+    // Writes the buffer to the slot with one write, extending the file with blank slots where
+    // needed, and syncs it to the disk. When any step fails the file keeps its old bytes and
+    // length, and StoreError says why ("CANNOT WRITE <file>: <reason>").
     void WriteSlot(const QString& path, int slot);
 
     // Slots 1..100: read, trim into the buffer and the page, stop at the end marker, else visit.
     ScanEnd ScanArea(const QString& path, const std::function<ScanStep(int slot)>& visitor);
 
     // Areas 1..131 in table order, first exact match of the trimmed Call. `passedStatus` sees
-    // the trimmed Status of every non-blank, non-matching slot on the way. An unreadable area is
-    // reported and skipped. Afterwards the buffer holds the match and the page the slots read in
+    // the trimmed Status of every non-blank, non-matching slot on the way. A missing area file
+    // holds no members and is passed quietly; an unreadable one is reported and skipped; a missing
+    // or unreadable data folder is reported once and nothing is searched. Afterwards the buffer holds the match and the page the slots read in
     // the last area searched, as a scan leaves them.
     FindResult FindCall(const AreaTable& areas, const QString& dataPath, const QString& call,
                         const std::function<void(QLatin1String status)>& passedStatus = {});

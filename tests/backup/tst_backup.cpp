@@ -3,7 +3,9 @@
 #include "backup_plan.h"
 #include "copy_jobs.h"
 #include "fakes.h"
+#include "faults.h"
 #include "frm_process_data_files.h"
+#include "restore_check.h"
 #include "settings_store.h"
 #include "temp_tree.h"
 #include "volumes.h"
@@ -21,7 +23,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace vrax;
 using namespace vrax::test;
@@ -87,7 +92,7 @@ struct Desk {
 
     frmProcessDataFiles& open()
     {
-        window = std::make_unique<frmProcessDataFiles>(areas, temp.tree, messages, screen, volumes);
+        window = std::make_unique<frmProcessDataFiles>(areas, temp.tree, messages, screen, volumes, clock);
         window->useKeyboardLocks(locks);
         window->offerFolderChooser(dialogs, settings);
         window->show();
@@ -143,13 +148,15 @@ struct Desk {
         clickOption("OptRestore");
         clickFolder(folderName);
     }
-    // The lines of the only message shown, after its heading.
+    // The lines of the last message shown, after its heading.
     QStringList messageLines() const
     {
-        if (messages.asked.size() != 1)
-            return {QStringLiteral("%1 messages").arg(messages.asked.size())};
-        return messages.asked.first().text.split(u'\n').mid(2);
+        if (messages.asked.isEmpty())
+            return {QStringLiteral("no message")};
+        return messages.asked.last().text.split(u'\n').mid(2);
     }
+    // The folder that keeps the area files a restore replaced, named by the fake clock's time.
+    QString safetyFolder() const { return temp.tree.dataPath() + QStringLiteral("../Restore safety/2026-12-13 19.00.00/"); }
 
     TempTree temp;
     AreaTable areas = AreaTable::deployment(DeploymentData::forProgram());
@@ -158,6 +165,7 @@ struct Desk {
     FakeVolumes volumes;
     FakeKeyboardLocks locks;
     FakeStandardDialogs dialogs;
+    FakeClock clock;
     SettingsStore settings{temp.dir.path() + QStringLiteral("/settings")};
     QString otherVolume = temp.dir.path() + QStringLiteral("/other/");
     QString usbVolume = temp.dir.path() + QStringLiteral("/usb/");
@@ -504,14 +512,26 @@ private slots:
         desk.writeAreas(desk.usbVolume + "0929", "BACKUP", 1);
         desk.open();
         desk.pickRestoreFolder("0929");
+        desk.messages.answers = {Answer::Yes};
         desk.clickOption("OptAll");
 
+        QCOMPARE(desk.messages.asked.size(), 1);
+        const Question& asked = desk.messages.asked.first();
+        QCOMPARE(asked.title, QString("BACKUP/RESTORE DATA FILES"));
+        QCOMPARE(asked.text, "REPLACE 131 AREA FILES IN THE DATA FOLDER WITH THE COPIES IN "
+                                 + QDir::toNativeSeparators(desk.usbVolume + "0929")
+                                 + "?\n\nTHE CURRENT FILES ARE FIRST KEPT IN "
+                                 + QDir::toNativeSeparators(QDir::cleanPath(desk.safetyFolder())) + ".");
+        QCOMPARE(asked.buttons, MessageButtons::YesNo);
+        QCOMPARE(asked.defaultButton, Answer::No);
         QCOMPARE(entries(desk.dataPath()).size(), AreaCount);
-        for (int i = 1; i <= AreaCount; ++i)
+        for (int i = 1; i <= AreaCount; ++i) {
             QCOMPARE(desk.read(desk.dataPath(), desk.areas.AreaFileNames(i)), Desk::areaBytes(i, "BACKUP", 1));
+            QCOMPARE(desk.read(desk.safetyFolder(), desk.areas.AreaFileNames(i)), Desk::areaBytes(i, "NOW", 2));
+        }
         QCOMPARE(desk.status(), QString("RESTORE COMPLETE"));
         QCOMPARE(desk.statusColour(), Green);
-        QVERIFY(desk.messages.asked.isEmpty());
+        QVERIFY(desk.control<QLabel>("lblStatus1")->text().startsWith("THE FILES REPLACED ARE KEPT IN "));
     }
 
     void restoreAllGoesOnPastFilesItCannotCopy()
@@ -525,7 +545,10 @@ private slots:
         QVERIFY(QDir().mkdir(source + "Alabama.dat"));
         desk.open();
         desk.pickRestoreFolder("0929");
+        desk.messages.answers = {Answer::Yes};
         desk.clickOption("OptAll");
+        QVERIFY(desk.messages.asked.first().text.contains("REPLACE 129 AREA FILES"));
+        QVERIFY(desk.messages.asked.first().text.contains("2 FILES CANNOT BE RESTORED FROM THERE AND ARE LEFT AS THEY ARE."));
 
         QStringList all = desk.areas.fileNames();
         all.sort();
@@ -537,8 +560,8 @@ private slots:
         }
         const QStringList named = desk.messageLines();
         QCOMPARE(named.size(), 2);
-        QVERIFY(named.at(0).startsWith("Alabama.dat - "));
-        QVERIFY(named.at(1).startsWith("Ohio.dat - "));
+        QCOMPARE(named.at(0), QString("Alabama.dat - NOT A FILE"));
+        QCOMPARE(named.at(1), QString("Ohio.dat - NOT IN THE BACKUP FOLDER"));
         QCOMPARE(desk.status(), QString("RESTORE INCOMPLETE: 2 FILES NOT COPIED"));
     }
 
@@ -559,7 +582,11 @@ private slots:
             listed.append(list->item(row)->text());
         QCOMPARE(listed, desk.areas.fileNames());
 
+        desk.messages.answers = {Answer::Yes};
         desk.clickListed("Ohio.dat");
+        QCOMPARE(desk.messages.asked.size(), 1);
+        QVERIFY(desk.messages.asked.first().text.startsWith("REPLACE Ohio.dat IN THE DATA FOLDER WITH THE COPY IN "));
+        QCOMPARE(entries(desk.safetyFolder()), QStringList{"Ohio.dat"});
 
         const int ohio = desk.areas.indexOf("OHIO");
         for (int i = 1; i <= AreaCount; ++i)
@@ -686,6 +713,201 @@ private slots:
         QCOMPARE(desk.messages.asked.size(), 1);
         QCOMPARE(QApplication::focusWidget(), txtFolder);
         QCOMPARE(txtFolder->text(), typed);
+    }
+
+    void areaFileRules_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("extraBytes");
+        QTest::addColumn<int>("markerSlot"); // 0: none
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("empty") << 0 << 0 << 0 << "";
+        QTest::newRow("a hundred records") << 100 << 0 << 0 << "";
+        QTest::newRow("half a record") << 0 << 41 << 0 << "NOT A WHOLE NUMBER OF 82-BYTE RECORDS";
+        QTest::newRow("a record and a bit") << 3 << 1 << 0 << "NOT A WHOLE NUMBER OF 82-BYTE RECORDS";
+        QTest::newRow("101 records, marker last") << 101 << 0 << 101 << "";
+        QTest::newRow("150 records, marker in slot 50") << 150 << 0 << 50 << "";
+        QTest::newRow("101 records, no marker") << 101 << 0 << 0 << "MORE THAN 100 RECORDS WITHOUT AN END MARKER";
+        QTest::newRow("marker past the slots read") << 120 << 0 << 102 << "MORE THAN 100 RECORDS WITHOUT AN END MARKER";
+        QTest::newRow("1000 records, marker") << 1000 << 0 << 1 << "";
+        QTest::newRow("1001 records, marker") << 1001 << 0 << 1 << "MORE THAN 1000 RECORDS: NO AREA FILE";
+    }
+    void areaFileRules()
+    {
+        QFETCH(int, records);
+        QFETCH(int, extraBytes);
+        QFETCH(int, markerSlot);
+        QFETCH(QString, problem);
+        QByteArray bytes;
+        for (int slot = 1; slot <= records; ++slot)
+            bytes += record(slot == markerSlot ? "**EOF*" : "W8AAA");
+        bytes += QByteArray(extraBytes, ' ');
+        QCOMPARE(areaFileProblem(bytes.size(), bytes), problem);
+    }
+
+    void restoreIsAskedOnceAndNoChangesNothing()
+    {
+        Desk desk;
+        desk.writeAreas(desk.dataPath(), "NOW", 2);
+        desk.writeAreas(desk.usbVolume + "0929", "BACKUP", 1);
+        desk.open();
+        desk.pickRestoreFolder("0929");
+        desk.messages.answers = {Answer::No};
+        desk.clickOption("OptAll");
+        QCOMPARE(desk.messages.asked.size(), 1);
+        for (int i = 1; i <= AreaCount; ++i)
+            QCOMPARE(desk.read(desk.dataPath(), desk.areas.AreaFileNames(i)), Desk::areaBytes(i, "NOW", 2));
+        QVERIFY(!QFileInfo::exists(desk.safetyFolder()));
+        QCOMPARE(desk.status(), QString("RESTORE CANCELLED"));
+    }
+
+    void emptyBackupsAreNamedInTheQuestionAndCanBeUndone()
+    {
+        Desk desk;
+        desk.writeAreas(desk.dataPath(), "NOW", 2);
+        desk.writeAreas(desk.usbVolume + "0929", "BACKUP", 0); // 131 empty files
+        desk.open();
+        desk.pickRestoreFolder("0929");
+        desk.messages.answers = {Answer::Yes};
+        desk.clickOption("OptAll");
+        QVERIFY2(desk.messages.asked.first().text.contains("\n\n131 OF THEM HOLD NO MEMBERS WHERE THE CURRENT FILE HOLDS SOME."),
+                 qPrintable(desk.messages.asked.first().text));
+        QCOMPARE(desk.read(desk.dataPath(), "Ohio.dat"), QByteArray());
+        // Undo: the safety folder restores like any backup.
+        desk.window.reset();
+        desk.messages.asked.clear();
+        desk.volumes.mounted.append(desk.temp.tree.driveRoot());
+        desk.open();
+        desk.chooseDrive(desk.temp.tree.driveRoot());
+        desk.clickOption("OptRestore");
+        QTreeWidget* dir = desk.control<QTreeWidget>("Dir1");
+        for (const char* level : {"VRAX", "Restore safety"})
+            dir->findItems(QString::fromLatin1(level), Qt::MatchExactly | Qt::MatchRecursive).first()->setExpanded(true);
+        desk.clickFolder("2026-12-13 19.00.00");
+        desk.messages.answers = {Answer::Yes};
+        desk.clickOption("OptAll");
+        for (int i = 1; i <= AreaCount; ++i)
+            QCOMPARE(desk.read(desk.dataPath(), desk.areas.AreaFileNames(i)), Desk::areaBytes(i, "NOW", 2));
+        QCOMPARE(desk.status(), QString("RESTORE COMPLETE"));
+    }
+
+    void restoreRefusesSourcesThatAreNoAreaFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pipe") << "pipe" << "NOT A FILE";
+        QTest::newRow("link to a device") << "device" << "NOT A FILE";
+        QTest::newRow("folder") << "folder" << "NOT A FILE";
+        QTest::newRow("missing") << "missing" << "NOT IN THE BACKUP FOLDER";
+        QTest::newRow("not whole records") << "ragged" << "NOT A WHOLE NUMBER OF 82-BYTE RECORDS";
+        QTest::newRow("too long") << "long" << "MORE THAN 100 RECORDS WITHOUT AN END MARKER";
+    }
+    void restoreRefusesSourcesThatAreNoAreaFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        Desk desk;
+        desk.writeAreas(desk.dataPath(), "NOW", 2);
+        const QString folder = desk.usbVolume + "0929/";
+        desk.writeAreas(folder, "BACKUP", 1);
+        const QString source = folder + "Ohio.dat";
+        QVERIFY(QFile::remove(source));
+        if (kind == "pipe")
+            QVERIFY(::mkfifo(QFile::encodeName(source).constData(), 0600) == 0);
+        else if (kind == "device")
+            QVERIFY(QFile::link("/dev/zero", source));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(source));
+        else if (kind == "ragged")
+            desk.temp.writeFile(source, record("W8ONE") + "W8TWO");
+        else if (kind == "long")
+            desk.temp.writeFile(source, QByteArray(200 * 82, 'x'));
+        desk.open();
+        desk.pickRestoreFolder("0929");
+        desk.clickOption("OptSelect");
+        desk.clickListed("Ohio.dat");
+
+        QCOMPARE(desk.messages.asked.size(), 1); // no question: there is nothing to restore
+        QCOMPARE(desk.messageLines().first(), "Ohio.dat - " + reason);
+        QVERIFY(desk.messages.asked.first().text.endsWith("NOTHING WAS RESTORED FROM " + QDir::toNativeSeparators(folder.chopped(1)) + "."));
+        QCOMPARE(desk.status(), QString("RESTORE NOT DONE"));
+        QCOMPARE(desk.read(desk.dataPath(), "Ohio.dat"), Desk::areaBytes(desk.areas.indexOf("OHIO"), "NOW", 2));
+        QVERIFY(!QFileInfo::exists(desk.safetyFolder()));
+    }
+
+    void noRestoreWithoutASafetyCopy()
+    {
+        Desk desk;
+        desk.writeAreas(desk.dataPath(), "NOW", 2);
+        desk.writeAreas(desk.usbVolume + "0929", "BACKUP", 1);
+        desk.temp.writeFile(QDir::cleanPath(desk.dataPath() + "../Restore safety"), "a file where the folder belongs");
+        desk.open();
+        desk.pickRestoreFolder("0929");
+        desk.messages.answers = {Answer::Yes};
+        desk.clickOption("OptAll");
+        for (int i = 1; i <= AreaCount; ++i)
+            QCOMPARE(desk.read(desk.dataPath(), desk.areas.AreaFileNames(i)), Desk::areaBytes(i, "NOW", 2));
+        QCOMPARE(desk.status(), QString("RESTORE NOT DONE"));
+        QVERIFY(desk.messages.asked.last().text.contains("NOTHING WAS RESTORED"));
+    }
+
+    void restoreOnAFullOrFailingDiskLeavesTheAreaFilesAsTheyWere_data()
+    {
+        QTest::addColumn<int>("ops");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << int(FailWrite) << ENOSPC << "THE DISK IS FULL";
+        QTest::newRow("failing disk, fsync") << int(FailSync) << EIO << "THE DISK REPORTED AN ERROR";
+        QTest::newRow("rename refused") << int(FailRename) << EIO << "THE DISK REPORTED AN ERROR";
+    }
+    void restoreOnAFullOrFailingDiskLeavesTheAreaFilesAsTheyWere()
+    {
+        QFETCH(int, ops);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        Desk desk;
+        desk.writeAreas(desk.dataPath(), "NOW", 49);
+        desk.writeAreas(desk.usbVolume + "0929", "BACKUP", 1);
+        desk.open();
+        desk.pickRestoreFolder("0929");
+        desk.messages.answers = {Answer::Yes};
+        {
+            ScopedFault fault({ops, error, desk.dataPath()});
+            desk.clickOption("OptAll");
+        }
+        QStringList all = desk.areas.fileNames();
+        all.sort();
+        QCOMPARE(entries(desk.dataPath()), all);
+        for (int i = 1; i <= AreaCount; ++i)
+            QCOMPARE(desk.read(desk.dataPath(), desk.areas.AreaFileNames(i)), Desk::areaBytes(i, "NOW", 49));
+        QCOMPARE(desk.status(), QString("RESTORE INCOMPLETE: 131 FILES NOT COPIED"));
+        QCOMPARE(desk.messageLines().first(), desk.areas.AreaFileNames(1) + " - " + reason);
+    }
+
+    void backupOnAFullDiskKeepsTheOlderBackup()
+    {
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        Desk desk;
+        desk.writeAreas(desk.dataPath(), "NOW", 1);
+        const QString target = desk.usbVolume + "0929";
+        desk.writeAreas(target, "LAST YEAR", 2);
+        desk.open();
+        desk.chooseDrive(desk.usbVolume);
+        desk.clickOption("OptBackup");
+        QTest::keyClicks(desk.control<QLineEdit>("txtFolder"), "0929");
+        {
+            ScopedFault fault({FailWrite, ENOSPC, target, 0, -1, 40});
+            QTest::keyClick(desk.control<QLineEdit>("txtFolder"), Qt::Key_Return);
+        }
+        QCOMPARE(entries(target).size(), AreaCount);
+        for (int i = 1; i <= AreaCount; ++i)
+            QCOMPARE(desk.read(target, desk.areas.AreaFileNames(i)), Desk::areaBytes(i, "LAST YEAR", 2));
+        QCOMPARE(desk.status(), QString("BACKUP INCOMPLETE: 131 FILES NOT COPIED"));
+        QVERIFY(desk.statusColour() != Green);
+        QCOMPARE(desk.messageLines().first(), desk.areas.AreaFileNames(1) + " - THE DISK IS FULL");
     }
 
     void doneClosesTheWindow()

@@ -111,7 +111,7 @@ done
 # A second copy on the same data says that the program is running and opens no main window.
 first=$pid
 start "$program" "$home"
-wait_for_window "VRAX NET CONTROL" 30
+wait_for_window "VRAX Net Control" 30
 [ "$(viewable_window "VRAX V" | wc -l)" -eq 1 ] || fail "a second main window on the same data"
 stop
 pid=$first

@@ -1,4 +1,5 @@
 #include "caret_line_edit.h"
+#include "faults.h"
 #include "member_panel.h"
 #include "member_rules.h"
 #include "window_fixture.h"
@@ -10,6 +11,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
+
+#include <cerrno>
+#include <optional>
 
 using namespace vrax;
 using namespace vrax::test;
@@ -983,20 +987,33 @@ private slots:
     void fileErrorsAreReportedAndNothingIsHalfDone_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::newRow("update") << "mnuEditEdit";
-        QTest::newRow("change of call") << "mnuChgCall";
-        QTest::newRow("delete") << "mnuEditDelete";
-        QTest::newRow("add") << "add";
+        QTest::addColumn<QString>("fault");
+        for (const char* command : {"mnuEditEdit", "mnuChgCall", "mnuEditDelete", "add"})
+            for (const char* fault : {"folder", "full disk", "failing disk", "failing fsync"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(command, fault))) << command << fault;
     }
     void fileErrorsAreReportedAndNothingIsHalfDone()
     {
         QFETCH(QString, command);
+        QFETCH(QString, fault);
+        if (fault != "folder" && !ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
         PanelFixture p;
         p.openAldermere();
         const QString file = p.f.dataFile(1);
+        const QByteArray before = p.f.areaBytes(1);
+        std::optional<ScopedFault> broken;
+        // A folder in place of the file, or a disk that fails the write.
         const auto breakFile = [&] {
-            QVERIFY(QFile::remove(file));
-            QVERIFY(QDir().mkdir(file));
+            if (fault == "folder") {
+                QVERIFY(QFile::remove(file));
+                QVERIFY(QDir().mkdir(file));
+            } else if (fault == "full disk") {
+                // The write is cut; a record in place needs no new blocks, so the old bytes go back.
+                broken.emplace(Fault{FailWrite, ENOSPC, p.f.tree.tree.dataPath(), 0, 1, 78});
+            } else {
+                broken.emplace(Fault{fault == "failing disk" ? int(FailWrite) : int(FailSync), EIO, p.f.tree.tree.dataPath()});
+            }
         };
         const QStringList lines = p.f.lines("lst1");
         if (command == "mnuEditDelete") {
@@ -1020,12 +1037,39 @@ private slots:
             QCOMPARE(p.f.label("lblMode"), command == "mnuChgCall" ? QString("CHANGE CALL") : QString("EDIT"));
             QCOMPARE(p.text("txtCall"), QString("KD8QX"));
         }
-        QVERIFY2(p.f.label("lblStatus").contains(p.f.areas.AreaFileNames(1)),
-                 qPrintable(p.f.label("lblStatus")));
+        broken.reset();
+        const QString status = p.f.label("lblStatus");
+        if (fault == "full disk")
+            QCOMPARE(status, QString("CANNOT WRITE Aldermere.dat: THE DISK IS FULL"));
+        else if (fault != "folder")
+            QCOMPARE(status, QString("CANNOT WRITE Aldermere.dat: THE DISK REPORTED AN ERROR"));
+        QVERIFY2(status.contains(p.f.areas.AreaFileNames(1)), qPrintable(status));
+        if (fault != "folder")
+            QCOMPARE(p.f.areaBytes(1), before);
         QVERIFY(p.notified());
         QCOMPARE(p.f.lines("lst1"), lines);
         QCOMPARE(p.f.label("lblChkins"), QString("1"));
         QVERIFY(!p.f.window->session().MemberAdded);
+        QCOMPARE(p.f.settings.GetSetting("VRAX", "NewMember", "0"), QString());
+        QCOMPARE(p.f.programEnds, 0);
+    }
+
+    void deleteRefusesASlotThatChangedWhileAsked()
+    {
+        PanelFixture p;
+        p.openAldermere();
+        const QStringList lines = p.f.lines("lst1");
+        // While the question is open, the slot of W8ABC gets another member.
+        QList<QByteArray> changed = aldermereAfterClick();
+        changed[0] = record("K8OTH", "OTTO", "ALDERMERE", "GENERAL", "TARN", "12/12/2026");
+        p.f.messages.onAsk = [&](const Question&) { p.f.writeArea(1, changed); };
+        p.f.messages.answers = {Answer::Yes};
+        p.choose("W8", "mnuEditDelete");
+        QCOMPARE(p.f.label("lblStatus"), QString("W8ABC NOT DELETED - ITS RECORD HAS CHANGED. CHOOSE THE AREA AGAIN"));
+        QVERIFY(p.notified());
+        QCOMPARE(p.f.areaBytes(1), changed.join());
+        QCOMPARE(p.f.lines("lst1"), lines);
+        QCOMPARE(p.f.label("lblChkins"), QString("1"));
     }
 };
 

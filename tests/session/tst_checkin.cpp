@@ -203,7 +203,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("count");
         QTest::newRow("file cannot be read") << false << "W8ALD NOT CHECKED IN - " << 2;
-        QTest::newRow("date cannot be written") << true << "W8ALD CHECKED IN  -  DATE NOT SAVED (" << 3;
+        QTest::newRow("date cannot be written") << true << "W8ALD DATE NOT SAVED (" << 3;
     }
     void aFileErrorOnARosterClickIsReportedAndTheNetGoesOn()
     {
