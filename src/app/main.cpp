@@ -161,7 +161,12 @@ int main(int argc, char* argv[])
     window.Form_Load();
     window.show();
     splash.close();
+    // The splash and the start's dialogs held the focus; the net is typed into the main window.
+    window.raise();
+    window.activateWindow();
     QApplication::setQuitOnLastWindowClosed(true);
+    if (!servers.problems.isEmpty())
+        messages.inform(QString(), servers.problems.join(QStringLiteral("\n")), vrax::MessageIcon::Exclamation);
     // With the main window on screen: the check-ins of a session that ended without its close.
     netLog.offerRestore();
     return app.exec();
