@@ -47,7 +47,12 @@ Answer QtMessageBoxes::ask(const Question& question)
         break;
     }
     box.setDefaultButton(toQt(question.defaultButton));
-    switch (box.exec()) {
+    const int chosen = box.exec();
+    // Give the keyboard back to the window that asked: without a window manager to do it, its menu
+    // shortcuts would stay dead until the next click.
+    if (m_parent && m_parent->isVisible())
+        m_parent->window()->activateWindow();
+    switch (chosen) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
