@@ -321,6 +321,17 @@ void FrmNetCtl::showStatus(const QString& text, StatusKind kind)
     }
 }
 
+bool FrmNetCtl::tellSave(bool saved, const QString& what, const QString& savedText)
+{
+    if (saved) {
+        showStatus(savedText, StatusKind::Done);
+        return true;
+    }
+    showStatus(m_store.settings().notSavedText(what), StatusKind::Problem);
+    m_window.NotifySound();
+    return false;
+}
+
 void FrmNetCtl::ReloadWeekdayList()
 {
     m_lst1->clear();
@@ -457,9 +468,12 @@ void FrmNetCtl::cmdAdd_Click()
     const QString day = weekdayOfDayBox(m_txtDay->text());
     if (name.isEmpty() || call.isEmpty() || day.isEmpty())
         return;
+    // Nothing changes unless the day's station is on the disk: the boxes stay for another try.
+    const QString what = day.toUpper() + QStringLiteral("'S NET CONTROL");
+    if (!tellSave(m_store.setWeekday(day, name, call), what, what + QStringLiteral(" SAVED")))
+        return;
     if (day == m_window.startup().TodayWeekdayName)
         m_main.lblNetCtl->setText(netInfoCaption(name, call));
-    m_store.setWeekday(day, name, call);
     ReloadWeekdayList();
     m_main.lst1->clear();
     m_window.focusCheckinBox();
@@ -467,7 +481,12 @@ void FrmNetCtl::cmdAdd_Click()
 
 void FrmNetCtl::cmdAddAltNC_Click()
 {
-    if (!m_store.addAlternate(stationLine(m_TxtCtlName->text(), m_TxtCtlCall->text())))
+    const QString line = stationLine(m_TxtCtlName->text(), m_TxtCtlCall->text());
+    const RosterStore::AddOutcome added = m_store.addAlternate(line);
+    if (added == RosterStore::AddOutcome::AllInUse)
+        return;
+    const QString what = QStringLiteral("ALTERNATE ") + line;
+    if (!tellSave(added == RosterStore::AddOutcome::Added, what, what + QStringLiteral(" SAVED")))
         return;
     ReloadAlternateList();
     emptyStationBoxes();
@@ -485,7 +504,11 @@ void FrmNetCtl::mnuEditEdit_Click()
 void FrmNetCtl::cmdEdit_Click()
 {
     const int AlternateSlot = selectedRow(m_lstAltNC) + 1;
-    m_store.setAlternate(AlternateSlot, stationLine(m_TxtCtlName->text(), m_TxtCtlCall->text()));
+    const QString line = stationLine(m_TxtCtlName->text(), m_TxtCtlCall->text());
+    // A failed save keeps the edit under way, its line still chosen, for another try.
+    const QString what = QStringLiteral("ALTERNATE ") + line;
+    if (!tellSave(m_store.setAlternate(AlternateSlot, line), what, what + QStringLiteral(" SAVED")))
+        return;
     ReloadAlternateList();
     m_editAlternateMode = false;
     m_cmdOK->setEnabled(false);
@@ -497,10 +520,16 @@ void FrmNetCtl::cmdEdit_Click()
 
 void FrmNetCtl::mnuEditDelete_Click()
 {
-    const int DeletedAlternateSlot = selectedRow(m_lstAltNC) + 1;
-    m_store.deleteAlternate(DeletedAlternateSlot);
+    const int row = selectedRow(m_lstAltNC);
+    const int DeletedAlternateSlot = row + 1;
+    const bool deleted = m_store.deleteAlternate(DeletedAlternateSlot);
+    if (row >= 0) {
+        const QString what = QStringLiteral("ALTERNATE ") + m_lstAltNC->item(row)->text();
+        tellSave(deleted, QStringLiteral("THE DELETION OF ") + what, what + QStringLiteral(" DELETED"));
+    }
     emptyStationBoxes();
-    ReloadAlternateList();
+    if (deleted)
+        ReloadAlternateList();
 }
 
 void FrmNetCtl::CmdChange_Click()
@@ -508,8 +537,10 @@ void FrmNetCtl::CmdChange_Click()
     if (m_TxtCtlName->text().isEmpty() || m_TxtMgrCall->text().isEmpty())
         return;
     upperCase(m_TxtMgrCall);
+    // The caption is this session's; the stored manager is for the sessions to come.
     setManagerCaption();
-    m_store.setManager(m_TxtMgrName->text(), m_TxtMgrCall->text());
+    tellSave(m_store.setManager(m_TxtMgrName->text(), m_TxtMgrCall->text()), QStringLiteral("THE NET MANAGER"),
+             QStringLiteral("THE NET MANAGER SAVED"));
 }
 
 void FrmNetCtl::cmdClrNC_Click()

@@ -73,6 +73,8 @@ private:
     void showLists(const RosterLists& lists);
     enum class StatusKind { Waiting, Done, Problem };
     void showStatus(const QString& text, StatusKind kind);
+    // Tells whether a roster change reached the disk: `savedText`, or why `what` was not saved.
+    bool tellSave(bool saved, const QString& what, const QString& savedText);
     void loadInstructions();
     void centreOnScreen();
     void Form_Unload();

@@ -1,3 +1,4 @@
+#include "faults.h"
 #include "http_client.h"
 #include "loopback_http_server.h"
 #include "roster_files.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace vrax;
 using namespace vrax::test;
@@ -145,6 +148,26 @@ private slots:
         QCOMPARE(load.status, QStringLiteral("NO NET SERVER IS SET UP: THE STORED ROSTER IS SHOWN"));
         QCOMPARE(load.lists.alternates, StoredAlternates);
         QVERIFY(f.server.requests.isEmpty());
+    }
+
+    void aRosterThatCannotBeSavedLeavesTheStoredOne()
+    {
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        LoadFixture f;
+        f.server.serve(QStringLiteral("/files/encdb.txt"), joined(serverRosterRecords()));
+        RosterLoad load;
+        {
+            ScopedFault full({FailWrite, ENOSPC, f.dir.path() + QStringLiteral("/settings")});
+            load = f.load();
+        }
+        QCOMPARE(load.outcome, RosterLoad::Outcome::NotUpdated);
+        QCOMPARE(load.status, QStringLiteral("THE ROSTER FROM 127.0.0.1 NOT SAVED: THE DISK IS FULL. THE STORED ROSTER IS SHOWN"));
+        QCOMPARE(load.lists.weekdays, StoredDays);
+        QCOMPARE(load.lists.alternates, StoredAlternates);
+        QCOMPARE(SettingsStore(f.dir.path() + QStringLiteral("/settings")).GetSetting(Vrax, "NetCtl", "Sunday"),
+                 QStringLiteral("OLD"));
+        QCOMPARE(f.localBytes(), joined(serverRosterRecords()));
     }
 
     void localCopyNotWritable()
