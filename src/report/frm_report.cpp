@@ -4,6 +4,7 @@
 #include "frm_month.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "month_values.h"
 #include "page_output.h"
 #include "printer.h"
 #include "report_text.h"
@@ -138,14 +139,13 @@ QString FrmReport::subject() const
     return reportSubject(month.ReportMonth, month.ReportYear);
 }
 
-void FrmReport::ComposeReport()
+bool FrmReport::ComposeReport()
 {
     confirmMonth(false);
-    SettingsStore& settings = m_window.services().settings;
     m_reportSubject = subject();
-    settings.SaveSetting(Vrax, QStringLiteral("Report"), QStringLiteral("Subject"), m_reportSubject);
     m_reportBody = reportBody(m_lblSC->text(), m_lblTchkin->text(), m_lblTC->text());
-    settings.SaveSetting(Vrax, QStringLiteral("Report"), QStringLiteral("MsgText"), m_reportBody);
+    return m_window.services().settings.SaveSettings(Vrax, {{ReportSection, QStringLiteral("Subject"), m_reportSubject},
+                                                            {ReportSection, QStringLiteral("MsgText"), m_reportBody}});
 }
 
 void FrmReport::CopyToClipboard(const QString& text)
@@ -157,9 +157,18 @@ void FrmReport::CopyToClipboard(const QString& text)
 
 void FrmReport::CmdCopy_Click()
 {
-    ComposeReport();
+    const bool stored = ComposeReport();
     CopyToClipboard(clipboardText(m_reportSubject, m_reportBody));
     m_CmdCopy->setText(QStringLiteral("REPORT COPIED"));
+    if (!stored)
+        tellNotSaved(QStringLiteral("THE REPORT TEXT"), QStringLiteral("IT IS ON THE CLIPBOARD ALL THE SAME."));
+}
+
+void FrmReport::tellNotSaved(const QString& what, const QString& consequence)
+{
+    m_window.services().messages.inform(
+        windowTitle(), m_window.services().settings.notSavedText(what) + QStringLiteral(". ") + consequence,
+        MessageIcon::Exclamation);
 }
 
 void FrmReport::writePage(LineDocument& page) const
@@ -192,16 +201,14 @@ void FrmReport::cmdSavePdf_Click()
 
 void FrmReport::cmdReset_Click()
 {
-    SettingsStore& settings = m_window.services().settings;
-    m_window.session().month.reset(settings);
+    // The zeros and the reset mark reach the disk together; until they do, the month stays as shown.
+    if (!m_window.session().month.reset(m_window.services().settings)) {
+        tellNotSaved(QStringLiteral("THE RESET OF THE REPORT"), QStringLiteral("THE MONTH TOTALS ARE UNCHANGED."));
+        return;
+    }
     for (QLabel* value : {m_lblSC, m_lblTchkin, m_lblTC})
         value->setText(QStringLiteral("0"));
     m_cmdReset->setEnabled(false);
-    settings.SaveSetting(Vrax, QStringLiteral("Report"), QStringLiteral("ResetReport"), QStringLiteral("True"));
-    if (!settings.lastWriteError().isEmpty())
-        m_window.services().messages.inform(QStringLiteral("VRAX MONTHLY REPORT"),
-                                            QStringLiteral("THE RESET COULD NOT BE STORED: ") + settings.lastWriteError(),
-                                            MessageIcon::Exclamation);
 }
 
 } // namespace vrax

@@ -97,10 +97,14 @@ void frmReportEditor::cmdSave_Click()
         m_boxes[i]->selectAll();
         return;
     }
+    // The three counters reach the disk together or not at all.
+    QList<SettingValue> counters;
     for (int i = 0; i < 3; ++i)
-        m_settings.SaveSetting(Vrax, ReportSection, MonthCounterKeys[i], m_boxes[i]->text());
-    if (!m_settings.lastWriteError().isEmpty())
-        m_messages.inform(windowTitle(), QStringLiteral("THE REPORT VALUES COULD NOT BE SAVED: ") + m_settings.lastWriteError(),
+        counters.append({ReportSection, MonthCounterKeys[i], m_boxes[i]->text()});
+    if (!m_settings.SaveSettings(Vrax, counters))
+        m_messages.inform(windowTitle(),
+                          m_settings.notSavedText(QStringLiteral("THE REPORT VALUES"))
+                              + QStringLiteral(". THE STORED VALUES ARE UNCHANGED."),
                           MessageIcon::Exclamation);
 }
 
