@@ -1,11 +1,11 @@
 #include "net_log_export_window.h"
 
 #include "clock.h"
-#include "journal_file.h"
 #include "message_boxes.h"
 #include "net_log_export.h"
 #include "settings_store.h"
 #include "standard_dialogs.h"
+#include "whole_file.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -167,7 +167,7 @@ void NetLogExportWindow::cmdExport_Click()
     } else {
         bytes = netLogCsv(log);
     }
-    if (const QString failed = writeWholeFile(path, bytes); !failed.isEmpty()) {
+    if (const QString failed = saveWholeFile(path, bytes); !failed.isEmpty()) {
         m_services.messages.inform(QStringLiteral("EXPORT NET LOG"),
                                    QStringLiteral("THE NET LOG COULD NOT BE WRITTEN TO %1: %2")
                                        .arg(QDir::toNativeSeparators(path), failed),
