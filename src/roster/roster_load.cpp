@@ -1,8 +1,8 @@
 #include "roster_load.h"
 
 #include "http_client.h"
-#include "local_copy.h"
 #include "roster_store.h"
+#include "whole_file.h"
 
 namespace vrax {
 
@@ -45,9 +45,9 @@ RosterLoad LoadServerRoster(HttpClient& http, const RosterSource& source, Roster
                     .arg(file.usableRecords())
                     .arg(RosterRecordCount)
                     .arg(host)};
-    const QString copyFailure = replaceFileAtomically(localCopyPath, fetched.body);
+    const QString copyFailure = saveWholeFile(localCopyPath, fetched.body);
     if (!copyFailure.isEmpty())
-        load.status += QStringLiteral(" (ITS LOCAL COPY WAS NOT SAVED: %1)").arg(copyFailure.toUpper());
+        load.status += QStringLiteral(" (ITS LOCAL COPY WAS NOT SAVED: %1)").arg(copyFailure);
     return load;
 }
 

@@ -6,6 +6,7 @@
 #include "roster_store.h"
 #include "settings_store.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -168,6 +169,41 @@ private slots:
         QCOMPARE(SettingsStore(f.dir.path() + QStringLiteral("/settings")).GetSetting(Vrax, "NetCtl", "Sunday"),
                  QStringLiteral("OLD"));
         QCOMPARE(f.localBytes(), joined(serverRosterRecords()));
+    }
+
+    void localCopyReplacedWhole()
+    {
+        LoadFixture f;
+        f.server.serve(QStringLiteral("/files/encdb.txt"), joined(serverRosterRecords()));
+        QFile old(f.localCopy);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("first");
+        old.close();
+        QCOMPARE(f.load().outcome, RosterLoad::Outcome::Updated);
+        QCOMPARE(f.localBytes(), joined(serverRosterRecords()));
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"encdb.txt", "settings"}));
+    }
+
+    void localCopyFailureLeavesTheOldFile()
+    {
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        LoadFixture f;
+        f.server.serve(QStringLiteral("/files/encdb.txt"), joined(serverRosterRecords()));
+        QFile old(f.localCopy);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old roster");
+        old.close();
+        RosterLoad load;
+        {
+            ScopedFault full({FailWrite, ENOSPC, QStringLiteral("encdb.txt")});
+            load = f.load();
+        }
+        QCOMPARE(load.status, QStringLiteral("ROSTER UPDATED FROM 127.0.0.1 (ITS LOCAL COPY WAS NOT SAVED: THE DISK IS FULL)"));
+        QCOMPARE(f.localBytes(), QByteArray("old roster"));
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"encdb.txt", "settings"}));
     }
 
     void localCopyNotWritable()

@@ -1,7 +1,6 @@
 #include "deployment_data.h"
 #include "faults.h"
 #include "first_run_roster.h"
-#include "local_copy.h"
 #include "net_control.h"
 #include "roster_entry.h"
 #include "roster_files.h"
@@ -500,35 +499,6 @@ private slots:
         QVERIFY(writeFirstRunRoster(f.roster, roster));
         QCOMPARE(SettingsStore(f.dir.path()).GetSetting(Vrax, QStringLiteral("NetCtl"), QStringLiteral("Tuesday")),
                  QStringLiteral("ALT NCS"));
-    }
-
-    void localCopyReplacedWhole()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("encdb.txt"));
-        QVERIFY(replaceFileAtomically(path, "first").isEmpty());
-        QVERIFY(replaceFileAtomically(path, joined(serverRosterRecords())).isEmpty());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), joined(serverRosterRecords()));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("encdb.txt")});
-    }
-
-    void localCopyFailureLeavesTheOldFile()
-    {
-        QTemporaryDir dir;
-        QVERIFY(!replaceFileAtomically(dir.filePath(QStringLiteral("no/such/folder/encdb.txt")), "x").isEmpty());
-
-        const QString path = dir.filePath(QStringLiteral("encdb.txt"));
-        QVERIFY(replaceFileAtomically(path, "old roster").isEmpty());
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const QString failure = replaceFileAtomically(path, "new roster");
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (failure.isEmpty())
-            QSKIP("this user may write into a read-only folder");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("old roster"));
     }
 };
 
