@@ -10,6 +10,7 @@
 #include "report_text.h"
 #include "screen_info.h"
 #include "settings_store.h"
+#include "widget_builders.h"
 #include "window_placement.h"
 
 #include <QClipboard>
@@ -20,24 +21,6 @@
 #include <QVBoxLayout>
 
 namespace vrax {
-
-namespace {
-QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(objectName);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    button->setMinimumHeight(34);
-    return button;
-}
-} // namespace
 
 FrmReport::FrmReport(MainWindow& window, Printer& printer, StandardDialogs& dialogs)
     : m_window(window), m_printer(printer), m_dialogs(dialogs)
@@ -87,6 +70,8 @@ void FrmReport::buildControls()
     m_cmdSavePdf = makeButton(this, QStringLiteral("cmdSavePdf"), QStringLiteral("SAVE AS PDF"));
     m_cmdReset = makeButton(this, QStringLiteral("cmdReset"), QStringLiteral("RESET REPORT"));
     m_cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&CLOSE"));
+    for (QPushButton* button : {m_CmdCopy, m_cmdPrint, m_cmdSavePdf, m_cmdReset, m_cmdClose})
+        button->setMinimumHeight(34);
     auto* buttons = new QGridLayout;
     buttons->addWidget(m_CmdCopy, 0, 0, 1, 2);
     buttons->addWidget(m_cmdPrint, 1, 0);

@@ -79,6 +79,8 @@ private:
     void centreOnScreen();
     void Form_Unload();
     void emptyStationBoxes();
+    // Puts the list's chosen line into the name and call boxes; false when no line is chosen.
+    bool pickStation(const QListWidget* list);
     void setManagerCaption();
 
     MainWindow& m_window;
