@@ -5,6 +5,7 @@
 #include "check_list.h"
 #include "clock.h"
 #include "date_text.h"
+#include "fitting_label.h"
 #include "folder_tree.h"
 #include "id_reminder.h"
 #include "keyboard_locks.h"
@@ -96,8 +97,10 @@ void MainWindow::buildControls()
     m_txtChkin->setGeometry(19, 70, 372, 48);
     m_txtChkin->setFont(designedFont(36, true));
     m_txtChkin->installEventFilter(this);
-    m_lblStatus = makeLabel(fraFormData, QStringLiteral("lblStatus"), QString(), {19, 141, 368, 43}, designedFont(16, true));
-    m_lblStatus->setWordWrap(true);
+    // A long status stays readable in a small window: drawn smaller, or cut with its whole text as tool tip.
+    m_lblStatus = named(new FittingLabel(fraFormData), QStringLiteral("lblStatus"));
+    m_lblStatus->setGeometry(19, 141, 368, 43);
+    m_lblStatus->setFont(designedFont(16, true));
     const QFont count = designedFont(24, true);
     m_lblChkins = makeLabel(fraFormData, QStringLiteral("lblChkins"), QStringLiteral("0"), {164, 191, 82, 43}, count);
     makeLabel(fraFormData, QStringLiteral("Label6"), QStringLiteral("CHECK INS"), {20, 234, 368, 32}, caption);
