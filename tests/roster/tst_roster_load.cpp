@@ -40,6 +40,17 @@ struct LoadFixture {
     {
         return LoadServerRoster(http, {server.url(path), timeout}, roster, localCopy);
     }
+    void writeLocalCopy(const QByteArray& bytes) const
+    {
+        QFile file(localCopy);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the local copy");
+    }
+    // What the fixture's folder holds: no temporary file may stay behind.
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
     QByteArray localBytes() const
     {
         QFile file(localCopy);
@@ -175,14 +186,10 @@ private slots:
     {
         LoadFixture f;
         f.server.serve(QStringLiteral("/files/encdb.txt"), joined(serverRosterRecords()));
-        QFile old(f.localCopy);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("first");
-        old.close();
+        f.writeLocalCopy("first");
         QCOMPARE(f.load().outcome, RosterLoad::Outcome::Updated);
         QCOMPARE(f.localBytes(), joined(serverRosterRecords()));
-        QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{"encdb.txt", "settings"}));
+        QCOMPARE(f.entries(), (QStringList{"encdb.txt", "settings"}));
     }
 
     void localCopyFailureLeavesTheOldFile()
@@ -191,10 +198,7 @@ private slots:
             QFAIL(qPrintable(ScopedFault::unavailableText()));
         LoadFixture f;
         f.server.serve(QStringLiteral("/files/encdb.txt"), joined(serverRosterRecords()));
-        QFile old(f.localCopy);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old roster");
-        old.close();
+        f.writeLocalCopy("old roster");
         RosterLoad load;
         {
             ScopedFault full({FailWrite, ENOSPC, QStringLiteral("encdb.txt")});
@@ -202,8 +206,7 @@ private slots:
         }
         QCOMPARE(load.status, QStringLiteral("ROSTER UPDATED FROM 127.0.0.1 (ITS LOCAL COPY WAS NOT SAVED: THE DISK IS FULL)"));
         QCOMPARE(f.localBytes(), QByteArray("old roster"));
-        QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{"encdb.txt", "settings"}));
+        QCOMPARE(f.entries(), (QStringList{"encdb.txt", "settings"}));
     }
 
     void localCopyNotWritable()
