@@ -4,8 +4,8 @@ set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qtkeychain-qt6-dev
           libsodium-dev libx11-dev libxtst-dev libbenchmark-dev fonts-dejavu-core
           # the install check and the Debian package: desktop entry and metainfo validators, an X
-          # server and window lister, dpkg-shlibdeps, file and strings
-          desktop-file-utils appstream xvfb x11-utils dpkg-dev file binutils
+          # server, window lister and key presser, dpkg-shlibdeps, file and strings
+          desktop-file-utils appstream xvfb x11-utils xdotool dpkg-dev file binutils
           # the PDF tests read the text back: pdftotext, pdfinfo, pdffonts
           poppler-utils
           # the fuzz targets (fuzz/): clang and its libFuzzer runtime

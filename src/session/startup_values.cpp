@@ -8,15 +8,25 @@
 
 namespace vrax {
 
+void StartupValues::setWeekday(const QDate& today)
+{
+    TodayWeekday = today.dayOfWeek() % 7 + 1; // Qt counts Monday 1 ... Sunday 7
+    TodayWeekdayName = QLocale(QLocale::English).dayName(today.dayOfWeek(), QLocale::LongFormat);
+}
+
+void StartupValues::readRoster(const SettingsStore& settings)
+{
+    TodayNetControlName = settings.GetSetting(Vrax, QStringLiteral("NetCtl"), TodayWeekdayName);
+    TodayNetControlCall = settings.GetSetting(Vrax, QStringLiteral("NetCtlCall"), TodayWeekdayName);
+    NetManagerName = settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("NetMgr"));
+    NetManagerCall = settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("NetMgrCall"));
+}
+
 StartupValues StartupValues::fromSettings(const SettingsStore& settings, const Clock& clock, const ScreenInfo& screen)
 {
     StartupValues values;
-    const QString vrax = QStringLiteral("VRAX");
-    values.TodayWeekdayName = QLocale(QLocale::English).dayName(clock.today().dayOfWeek(), QLocale::LongFormat);
-    values.TodayNetControlName = settings.GetSetting(vrax, QStringLiteral("NetCtl"), values.TodayWeekdayName);
-    values.TodayNetControlCall = settings.GetSetting(vrax, QStringLiteral("NetCtlCall"), values.TodayWeekdayName);
-    values.NetManagerName = settings.GetSetting(vrax, QStringLiteral("Settings"), QStringLiteral("NetMgr"));
-    values.NetManagerCall = settings.GetSetting(vrax, QStringLiteral("Settings"), QStringLiteral("NetMgrCall"));
+    values.setWeekday(clock.today());
+    values.readRoster(settings);
     values.ScreenWidth = screen.size().width();
     values.ScreenHeight = screen.size().height();
     return values;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program as a package installs it. Installs the build into a temporary root (DESTDIR), checks
 # the installed files, validates the desktop entry and the AppStream metainfo, starts the installed
-# program under Xvfb on a fresh home until its main window is up, and starts a copy of it without
-# its data folder, which must say so instead of crashing.
+# program under Xvfb on a fresh home until its main window is up, starts a second copy on the same
+# home, which must refuse, and starts a copy without its data folder, which must say so instead of
+# crashing.
 # Usage: check_install.sh <build folder> <source folder>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -32,6 +33,11 @@ done
 [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 desktop-file-validate "$share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "AppStream metainfo"
+# Qt Network and Qt Multimedia come with the module loaded after the first window, not with the program.
+[ -f "$root/usr/lib/vrax-net-control/libvrax-deferred.so" ] || fail "no deferred module in usr/lib/vrax-net-control"
+if readelf -d "$program" | grep -E "NEEDED.*libQt6(Network|Multimedia)"; then
+  fail "the program loads Qt Network or Qt Multimedia before its first window"
+fi
 # The program finds its data beside itself: no folder of this machine is compiled in.
 if strings "$program" | grep -F -e "$source/data" -e "$source/packaging" -e "$build/share"; then
   fail "the program names a folder of the build machine"
@@ -57,9 +63,17 @@ viewable_window() { # title
     if xwininfo -id "$window" | grep -q "Map State: IsViewable"; then echo "$window"; fi
   done
 }
+# The evening before a daylight-saving change the start shows its notice first: the operator's OK.
+confirm_daylight_saving_notice() {
+  local window
+  for window in $(viewable_window "DAYLIGHT SAVINGS TIME CHANGE"); do
+    xdotool windowfocus --sync "$window" key Return 2>/dev/null || true
+  done
+}
 wait_for_window() { # title seconds
   for _ in $(seq $(($2 * 5))); do
     [ -z "$(viewable_window "$1")" ] || return 0
+    confirm_daylight_saving_notice
     kill -0 "$pid" 2>/dev/null || { cat "$work/program.log"; fail "the program ended before \"$1\" was up"; }
     sleep 0.2
   done
@@ -70,14 +84,16 @@ stop() { kill "$pid" && wait "$pid" 2>/dev/null || true; pid=; }
 
 # Settings of a later run, so that nothing waits for the operator before the main window: no
 # name prompt, no instructions, no callbook login, no report reminder (a splash, and the Christmas
-# greeting in season, close by themselves).
+# greeting in season, close by themselves). The update check of the start asks a closed port on this
+# machine, so that it never waits for a name server that does not answer.
 home=$work/home
 mkdir -p "$home/.config/vrax-net-control"
 cat >"$home/.config/vrax-net-control/vrax.json" <<'JSON'
 {"sections": [
   {"name": "First", "keys": [["Firstime", "FALSE"]]},
   {"name": "Settings", "keys": [["User Name", "CHECK"], ["User Call", "N0CALL"]]},
-  {"name": "Report", "keys": [["ResetReport", "True"]]}
+  {"name": "Report", "keys": [["ResetReport", "True"]]},
+  {"name": "Servers", "keys": [["Update Server", "http://127.0.0.1:9/"]]}
 ]}
 JSON
 cat >"$home/.config/vrax-net-control/quillo.json" <<'JSON'
@@ -92,6 +108,14 @@ datfiles=$home/.local/share/vrax-net-control/drive-c/VRAX/DatFiles
 for file in "$share/vrax-net-control/starter/DatFiles"/*; do
   cmp "$file" "$datfiles/$(basename "$file")" || fail "the starter database was not laid out from the installed data"
 done
+# A second copy on the same data says that the program is running and opens no main window.
+first=$pid
+start "$program" "$home"
+wait_for_window "VRAX Net Control" 30
+[ "$(viewable_window "VRAX V" | wc -l)" -eq 1 ] || fail "a second main window on the same data"
+stop
+pid=$first
+kill -0 "$pid" 2>/dev/null || fail "the first copy ended when the second started"
 stop
 
 # --- the program without its data folder ---
@@ -103,4 +127,4 @@ wait_for_window "VRAX NET CONTROL" 30
 [ ! -e "$work/lonehome/.local/share/vrax-net-control" ] || fail "a tree laid out without data"
 stop
 
-echo "installed program checked: files, desktop entry, metainfo, start on a fresh home, missing data"
+echo "installed program checked: files, desktop entry, metainfo, start on a fresh home, second copy refused, missing data"

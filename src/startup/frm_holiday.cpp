@@ -1,0 +1,44 @@
+#include "frm_holiday.h"
+
+#include "centre_on_screen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vrax {
+
+frmHoliday::frmHoliday(const ScreenInfo& screen, QWidget* parent) : QDialog(parent), m_screen(screen)
+{
+    setObjectName(QStringLiteral("frmHoliday"));
+    setWindowTitle(QStringLiteral("HOLIDAY NOTICE"));
+    setModal(true);
+    m_Label1 = new QLabel(this);
+    m_Label1->setObjectName(QStringLiteral("Label1"));
+    m_Label1->setWordWrap(true);
+    m_Label1->setAlignment(Qt::AlignCenter);
+    QFont big = m_Label1->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    m_Label1->setFont(big);
+    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 16);
+    layout->setSpacing(20);
+    layout->addWidget(m_Label1, 1);
+    layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    resize(520, 220);
+    centreOnScreen(*this, m_screen);
+}
+
+void frmHoliday::setNotice(const QString& caption, const QString& text)
+{
+    setWindowTitle(caption);
+    m_Label1->setText(text);
+}
+
+} // namespace vrax

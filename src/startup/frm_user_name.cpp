@@ -1,0 +1,89 @@
+#include "frm_user_name.h"
+
+#include "centre_on_screen.h"
+#include "settings_store.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vrax {
+
+frmUserName::frmUserName(SettingsStore& settings, const ScreenInfo& screen, const QString& userName, QWidget* parent)
+    : QDialog(parent), m_settings(settings)
+{
+    setObjectName(QStringLiteral("frmUserName"));
+    setWindowTitle(QStringLiteral("USER NAME"));
+    setModal(true);
+
+    m_lblUser = new QLabel(this);
+    m_lblUser->setObjectName(QStringLiteral("lblUser"));
+    m_lblUser->setWordWrap(true);
+    QFont bold = m_lblUser->font();
+    bold.setBold(true);
+    m_lblUser->setFont(bold);
+    auto* label1 = new QLabel(QStringLiteral("NAME"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    m_txtUser = new QLineEdit(this);
+    m_txtUser->setObjectName(QStringLiteral("txtUser"));
+    auto* label2 = new QLabel(QStringLiteral("CALL"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    m_TxtUserCall = new QLineEdit(this);
+    m_TxtUserCall->setObjectName(QStringLiteral("TxtUserCall"));
+    m_cmdExit = new QPushButton(QStringLiteral("Continue"), this);
+    m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    m_cmdExit->setDefault(true);
+    label1->setBuddy(m_txtUser);
+    label2->setBuddy(m_TxtUserCall);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(20, 16, 20, 16);
+    grid->setVerticalSpacing(10);
+    grid->addWidget(m_lblUser, 0, 0, 1, 2);
+    grid->addWidget(label1, 1, 0);
+    grid->addWidget(m_txtUser, 1, 1);
+    grid->addWidget(label2, 2, 0);
+    grid->addWidget(m_TxtUserCall, 2, 1);
+    grid->addWidget(m_cmdExit, 3, 1, Qt::AlignRight);
+    connect(m_cmdExit, &QPushButton::clicked, this, &frmUserName::cmdExit_Click);
+
+    Form_Load(userName);
+    m_lblUser->setMinimumWidth(380);
+    resize(sizeHint());
+    centreOnScreen(*this, screen);
+}
+
+void frmUserName::Form_Load(const QString& userName)
+{
+    m_lblUser->setText(QStringLiteral("PLEASE ENTER YOUR FIRST NAME AND CALLSIGN INTO THE BOXES BELOW"));
+    m_txtUser->setText(userName);
+    if (userName.isEmpty()) {
+        setTabOrder(m_txtUser, m_TxtUserCall);
+        setTabOrder(m_TxtUserCall, m_cmdExit);
+        m_txtUser->setFocus();
+    } else {
+        // The stored name is kept: only the callsign is asked for.
+        m_callTabPosition = 0;
+        m_txtUser->setReadOnly(true);
+        setTabOrder(m_TxtUserCall, m_cmdExit);
+        setTabOrder(m_cmdExit, m_txtUser);
+        m_TxtUserCall->setFocus();
+    }
+}
+
+void frmUserName::cmdExit_Click()
+{
+    const QString call = m_TxtUserCall->text().trimmed().toUpper();
+    if (m_callTabPosition != 0) {
+        const QString name = m_txtUser->text().trimmed();
+        if (name.isEmpty())
+            return;
+        m_settings.SaveSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("User Name"), name.toUpper());
+        m_typedName = name;
+    }
+    m_settings.SaveSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("User Call"), call);
+    accept();
+}
+
+} // namespace vrax

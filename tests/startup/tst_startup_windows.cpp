@@ -1,0 +1,223 @@
+#include "fakes.h"
+#include "frm_about.h"
+#include "frm_holiday.h"
+#include "frm_instr.h"
+#include "frm_user_name.h"
+#include "frm_xmas.h"
+#include "help_windows.h"
+#include "scripted_dialogs.h"
+#include "window_fixture.h"
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vrax;
+using namespace vrax::test;
+
+namespace {
+// A picture file of one colour, so that the picture on screen tells which file it came from.
+void writePicture(const QString& path, const QColor& colour)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    if (!image.save(path, "GIF") && !image.save(path, "PNG"))
+        qFatal("cannot write picture");
+}
+
+QColor shownColour(const QDialog& xmas)
+{
+    const QPixmap picture = xmas.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap();
+    return picture.isNull() ? QColor() : picture.toImage().pixelColor(5, 5);
+}
+
+QString instructionsText(QWidget& instr) { return instr.findChild<QTextEdit*>(QStringLiteral("txtInstr"))->toPlainText(); }
+} // namespace
+
+class StartupWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void helpInstructionsIsOneWindowBroughtForward()
+    {
+        WindowFixture f;
+        f.tree.writeFile(f.tree.tree.appDataPath() + QStringLiteral("VraxInst.txt"), "FIRST LINE\r\nSECOND LINE");
+        int clears = 0;
+        f.open();
+        HelpWindows help(*f.window, [&] { ++clears; });
+        f.action(QStringLiteral("mnuHelpInstructions"))->trigger();
+        QPointer<frmInstr> first = help.instructions();
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QVERIFY(!first->isModal());
+        QCOMPARE(first->windowTitle(), QStringLiteral("VXN - Instructions"));
+        QCOMPARE(instructionsText(*first), QStringLiteral("FIRST LINE\nSECOND LINE"));
+        QCOMPARE(first->pos(),
+                 QPoint((f.screen.size().width() - first->width()) / 2, (f.screen.size().height() - first->height()) / 2));
+
+        f.action(QStringLiteral("mnuHelpInstructions"))->trigger();
+        QCOMPARE(help.instructions(), first.data());
+        QCOMPARE(f.window->findChildren<frmInstr*>().size(), 1);
+
+        // The close box leaves printing as it was; EXIT sets it back to the instructions.
+        first->close();
+        QTRY_VERIFY(!first);
+        QCOMPARE(clears, 0);
+        f.action(QStringLiteral("mnuHelpInstructions"))->trigger();
+        QVERIFY(help.instructions());
+        QTest::mouseClick(help.instructions()->findChild<QPushButton*>(QStringLiteral("cmdExit")), Qt::LeftButton);
+        QCOMPARE(clears, 1);
+        QTRY_VERIFY(!help.instructions());
+    }
+
+    void instructionsFileNamesIgnoreCaseAndAMissingFileIsEmpty()
+    {
+        TempTree tree;
+        const FakeScreenInfo screen;
+        {
+            frmInstr missing(tree.tree, screen);
+            QCOMPARE(instructionsText(missing), QString());
+        }
+        tree.writeFile(tree.tree.appDataPath() + QStringLiteral("vraxinst.TXT"), "ANY CASE");
+        frmInstr found(tree.tree, screen);
+        QCOMPARE(instructionsText(found), QStringLiteral("ANY CASE"));
+        // Nothing to save: the text is for reading.
+        QVERIFY(found.findChild<QTextEdit*>(QStringLiteral("txtInstr"))->isReadOnly());
+    }
+
+    void aFolderInPlaceOfTheInstructionsShowsAnEmptyText()
+    {
+        TempTree tree;
+        QDir().mkpath(tree.tree.appDataPath() + QStringLiteral("VRAXInst.txt"));
+        const FakeScreenInfo screen;
+        frmInstr instr(tree.tree, screen);
+        QCOMPARE(instructionsText(instr), QString());
+    }
+
+    void aboutIsOneWindowWithVersionAndCredits()
+    {
+        WindowFixture f;
+        f.open();
+        HelpWindows help(*f.window);
+        QCOMPARE(f.action(QStringLiteral("mnuAbout"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+        f.action(QStringLiteral("mnuAbout"))->trigger();
+        QPointer<frmAbout> about = help.about();
+        QVERIFY(about && about->isVisible());
+        QVERIFY(!about->isModal());
+        QCOMPARE(about->windowTitle(), QStringLiteral("VXN NET - ABOUT"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("VELDORIA SECTION PHONE NET"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("SOFTWARE"));
+        const QStringList lines = about->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText().split(u'\n');
+        QCOMPARE(lines.first(), QStringLiteral("   VERSION 1.1"));
+        QCOMPARE(lines.at(1), QStringLiteral("DECEMBER 2026"));
+        QVERIFY(about->findChild<QLabel*>(QStringLiteral("Image1")));
+
+        f.action(QStringLiteral("mnuAbout"))->trigger();
+        QCOMPARE(help.about(), about.data());
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdExit")), Qt::LeftButton);
+        QTRY_VERIFY(!about);
+    }
+
+    void christmasWindowCyclesItsPicturesAndClosesItself()
+    {
+        TempTree tree;
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+        for (int i = 0; i < 3; ++i)
+            writePicture(tree.tree.appDataPath() + QStringLiteral("Xmas-%1.gif").arg(i), colours[i]);
+        const FakeScreenInfo screen;
+        frmXmas xmas(tree.tree, screen);
+        QVERIFY(xmas.windowTitle().contains(QStringLiteral("MERRY CHRISTMAS FROM")));
+        auto* timer1 = xmas.findChild<QTimer*>(QStringLiteral("Timer1"));
+        auto* timeXmas = xmas.findChild<QTimer*>(QStringLiteral("TimeXmas"));
+        QCOMPARE(timer1->interval(), 15500);
+        QCOMPARE(timeXmas->interval(), 200);
+        xmas.show();
+        QVERIFY(timer1->isActive());
+        QVERIFY(timeXmas->isActive());
+
+        for (int tick = 0; tick < 6; ++tick) {
+            xmas.TimeXmas_Timer();
+            QCOMPARE(shownColour(xmas), colours[tick % 3]);
+        }
+        xmas.Timer1_Timer();
+        QVERIFY(!xmas.isVisible());
+        QCOMPARE(xmas.result(), int(QDialog::Accepted));
+        QVERIFY(!timer1->isActive());
+        QVERIFY(!timeXmas->isActive());
+    }
+
+    void aMissingChristmasPictureLeavesThePreviousOne()
+    {
+        TempTree tree;
+        writePicture(tree.tree.appDataPath() + QStringLiteral("Xmas-0.gif"), Qt::red);
+        writePicture(tree.tree.appDataPath() + QStringLiteral("Xmas-2.gif"), Qt::blue);
+        const FakeScreenInfo screen;
+        frmXmas xmas(tree.tree, screen);
+        xmas.TimeXmas_Timer();
+        QCOMPARE(shownColour(xmas), QColor(Qt::red));
+        xmas.TimeXmas_Timer();
+        QCOMPARE(shownColour(xmas), QColor(Qt::red));
+        QCOMPARE(xmas.frameCounter(), 2);
+        xmas.TimeXmas_Timer();
+        QCOMPARE(shownColour(xmas), QColor(Qt::blue));
+        QCOMPARE(xmas.frameCounter(), 0);
+    }
+
+    void christmasExitCloses()
+    {
+        TempTree tree;
+        const FakeScreenInfo screen;
+        frmXmas xmas(tree.tree, screen);
+        xmas.show();
+        QTest::mouseClick(xmas.findChild<QPushButton*>(QStringLiteral("cmdExit")), Qt::LeftButton);
+        QVERIFY(!xmas.isVisible());
+        QVERIFY(!xmas.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    }
+
+    void holidayNoticeDefaults()
+    {
+        const FakeScreenInfo screen(QSize(1024, 768));
+        frmHoliday holiday(screen);
+        QCOMPARE(holiday.windowTitle(), QStringLiteral("HOLIDAY NOTICE"));
+        QCOMPARE(holiday.pos(), QPoint((1024 - holiday.width()) / 2, (768 - holiday.height()) / 2));
+        holiday.show();
+        QTest::mouseClick(holiday.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QVERIFY(!holiday.isVisible());
+    }
+
+    void namePromptLooksAsDesigned()
+    {
+        TempTree tree;
+        SettingsStore settings(tree.dir.path() + QStringLiteral("/settings"));
+        const FakeScreenInfo screen(QSize(1024, 768));
+        frmUserName prompt(settings, screen);
+        QCOMPARE(prompt.windowTitle(), QStringLiteral("USER NAME"));
+        QVERIFY(prompt.isModal());
+        QCOMPARE(prompt.findChild<QLabel*>(QStringLiteral("lblUser"))->text(),
+                 QStringLiteral("PLEASE ENTER YOUR FIRST NAME AND CALLSIGN INTO THE BOXES BELOW"));
+        QCOMPARE(prompt.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("NAME"));
+        QCOMPARE(prompt.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("CALL"));
+        QCOMPARE(prompt.findChild<QPushButton*>(QStringLiteral("cmdExit"))->text(), QStringLiteral("Continue"));
+        QCOMPARE(prompt.pos(), QPoint((1024 - prompt.width()) / 2, (768 - prompt.height()) / 2));
+        // Name first, then the call, then Continue.
+        prompt.show();
+        QVERIFY(QTest::qWaitForWindowActive(&prompt));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtUser"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtUserCall"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdExit"));
+
+        typeInto(prompt, QStringLiteral("txtUser"), QStringLiteral(" walter "));
+        typeInto(prompt, QStringLiteral("TxtUserCall"), QString());
+        clickButton(prompt, QStringLiteral("cmdExit"));
+        // The name as typed goes back; stored upper-cased, with the empty call.
+        QCOMPARE(prompt.typedName(), QStringLiteral("walter"));
+        QCOMPARE(settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("User Name")), QStringLiteral("WALTER"));
+        QCOMPARE(settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("User Call")), QString());
+    }
+};
+
+QTEST_MAIN(StartupWindowsTest)
+#include "tst_startup_windows.moc"
