@@ -15,12 +15,6 @@ namespace {
 using namespace vrax;
 using namespace vrax::bench;
 
-AreaDatabase& database()
-{
-    static AreaDatabase db;
-    return db;
-}
-
 // The weekday-mark check that the check-in does for every slot it passes over.
 struct WeekdayVisitor {
     long marks = 0;
@@ -33,17 +27,11 @@ struct WeekdayVisitor {
     }
 };
 
-void BM_PlainRead131Files(benchmark::State& state)
-{
-    const AreaDatabase& db = database();
-    for (auto _ : state)
-        if (plainRead(db.paths) < 0)
-            state.SkipWithError("cannot read an area file");
-}
+void BM_PlainRead131Files(benchmark::State& state) { plainReadBenchmark(state, sharedDatabase().paths); }
 
 void findCall(benchmark::State& state, const QString& call, bool expectMatch, bool withVisitor = true)
 {
-    AreaDatabase& db = database();
+    const AreaDatabase& db = sharedDatabase();
     SystemClock clock;
     MemberStore store(clock);
     WeekdayVisitor weekdays;
@@ -81,16 +69,8 @@ BENCHMARK(BM_FindCallMissNoVisitor)->Apply(configure);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv); // the deployment data is found beside the program
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    database(); // built once, before any timing
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("\n");
-    reporter.printRatio("check-in search, miss", "BM_FindCallMiss", "BM_PlainRead131Files", 2.0);
-    reporter.printRatio("check-in search, hit 131", "BM_FindCallHitLastArea", "BM_PlainRead131Files");
-    reporter.printRatio("miss, no visitor", "BM_FindCallMissNoVisitor", "BM_PlainRead131Files");
-    return 0;
+    return runBenchmarks(argc, argv, [] { sharedDatabase(); },
+                         {{"check-in search, miss", "BM_FindCallMiss", "BM_PlainRead131Files", 2.0},
+                          {"check-in search, hit 131", "BM_FindCallHitLastArea", "BM_PlainRead131Files"},
+                          {"miss, no visitor", "BM_FindCallMissNoVisitor", "BM_PlainRead131Files"}});
 }

@@ -52,11 +52,7 @@ Desk& desk()
     return d;
 }
 
-void BM_PlainRead131Files(benchmark::State& state)
-{
-    for (auto _ : state)
-        plainRead(desk().db.paths);
-}
+void BM_PlainRead131Files(benchmark::State& state) { plainReadBenchmark(state, desk().db.paths); }
 
 void BM_MainWindowLoad(benchmark::State& state)
 {
@@ -71,12 +67,7 @@ void BM_MainWindowLoad(benchmark::State& state)
     }
 }
 
-void BM_PlainReadOneArea(benchmark::State& state)
-{
-    const QStringList first{desk().db.paths.first()};
-    for (auto _ : state)
-        plainRead(first);
-}
+void BM_PlainReadOneArea(benchmark::State& state) { plainReadBenchmark(state, {desk().db.paths.first()}); }
 
 void BM_RosterViewOfAFullArea(benchmark::State& state)
 {
@@ -100,15 +91,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    desk(); // the database is built once, before any timing
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("\n");
-    reporter.printRatio("main window start-up", "BM_MainWindowLoad", "BM_PlainRead131Files");
-    reporter.printRatio("roster view, full area", "BM_RosterViewOfAFullArea", "BM_PlainReadOneArea");
-    return 0;
+    return runBenchmarks(argc, argv, [] { desk(); },
+                         {{"main window start-up", "BM_MainWindowLoad", "BM_PlainRead131Files"},
+                          {"roster view, full area", "BM_RosterViewOfAFullArea", "BM_PlainReadOneArea"}});
 }

@@ -12,25 +12,13 @@ namespace {
 using namespace vrax;
 using namespace vrax::bench;
 
-AreaDatabase& database()
-{
-    static AreaDatabase db;
-    return db;
-}
-
 constexpr int Shown = 200; // what the search window lists
 
-void BM_PlainRead131Files(benchmark::State& state)
-{
-    const AreaDatabase& db = database();
-    for (auto _ : state)
-        if (plainRead(db.paths) < 0)
-            state.SkipWithError("cannot read an area file");
-}
+void BM_PlainRead131Files(benchmark::State& state) { plainReadBenchmark(state, sharedDatabase().paths); }
 
 void search(benchmark::State& state, const QString& text, bool expectHits)
 {
-    const AreaDatabase& db = database();
+    const AreaDatabase& db = sharedDatabase();
     int matches = 0;
     for (auto _ : state) {
         const MemberSearchResult result = searchMembers(db.areas, db.dataPath, text, Shown);
@@ -64,17 +52,9 @@ BENCHMARK(BM_SearchPartOfACity)->Apply(configure);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv); // the deployment data is found beside the program
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    database(); // built once, before any timing
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("\n");
-    reporter.printRatio("find member, nothing found", "BM_SearchNothingFound", "BM_PlainRead131Files", 2.0);
-    reporter.printRatio("find member, common name", "BM_SearchCommonName", "BM_PlainRead131Files", 2.0);
-    reporter.printRatio("find member, one letter", "BM_SearchOneLetter", "BM_PlainRead131Files", 2.0);
-    reporter.printRatio("find member, part of a city", "BM_SearchPartOfACity", "BM_PlainRead131Files", 2.0);
-    return 0;
+    return runBenchmarks(argc, argv, [] { sharedDatabase(); },
+                         {{"find member, nothing found", "BM_SearchNothingFound", "BM_PlainRead131Files", 2.0},
+                          {"find member, common name", "BM_SearchCommonName", "BM_PlainRead131Files", 2.0},
+                          {"find member, one letter", "BM_SearchOneLetter", "BM_PlainRead131Files", 2.0},
+                          {"find member, part of a city", "BM_SearchPartOfACity", "BM_PlainRead131Files", 2.0}});
 }

@@ -82,6 +82,12 @@ AreaDatabase::AreaDatabase(const QString& dataFolder)
     }
 }
 
+AreaDatabase& sharedDatabase()
+{
+    static AreaDatabase db;
+    return db;
+}
+
 qint64 plainRead(const QStringList& paths)
 {
     std::vector<char> buffer(RecordLength * MaxRecords);
@@ -94,6 +100,13 @@ qint64 plainRead(const QStringList& paths)
     }
     benchmark::DoNotOptimize(buffer.data());
     return total;
+}
+
+void plainReadBenchmark(benchmark::State& state, const QStringList& paths)
+{
+    for (auto _ : state)
+        if (plainRead(paths) < 0)
+            state.SkipWithError("cannot read an area file");
 }
 
 void configure(benchmark::internal::Benchmark* b)
@@ -134,6 +147,21 @@ void RatioReporter::printRatio(const std::string& label, const std::string& work
     if (target > 0)
         std::printf("; target <= %.2f %s", target, ratio <= target ? "met" : "NOT met");
     std::printf("\n");
+}
+
+int runBenchmarks(int argc, char** argv, const std::function<void()>& prepare, const std::vector<Ratio>& ratios)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    prepare();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("\n");
+    for (const Ratio& ratio : ratios)
+        reporter.printRatio(ratio.label, ratio.work, ratio.baseline, ratio.target);
+    return 0;
 }
 
 } // namespace vrax::bench

@@ -12,9 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vrax::bench {
 
@@ -32,8 +34,13 @@ struct AreaDatabase {
     QStringList paths; // in table order
 };
 
+// The database of a program whose benchmarks share the plain one, built on first use.
+AreaDatabase& sharedDatabase();
+
 // Opens, reads 100 slots of and closes each file: what any search of them must at least do.
 qint64 plainRead(const QStringList& paths);
+// The plain read of `paths` as a benchmark: the baseline the searches are held against.
+void plainReadBenchmark(benchmark::State& state, const QStringList& paths);
 
 // Five repetitions; the fastest stands for the benchmark, since other work only adds time.
 void configure(benchmark::internal::Benchmark* b);
@@ -50,5 +57,18 @@ private:
     std::map<std::string, double> m_realNs;
     std::set<std::string> m_fromMin;
 };
+
+// One line of a program's summary: the time of `work` against `baseline`.
+struct Ratio {
+    std::string label;
+    std::string work;
+    std::string baseline;
+    double target = 0; // the most work / baseline may be; 0 for none
+};
+
+// The main() of a benchmark program, once its Qt application exists: reads the benchmark
+// options, runs `prepare` (what must be built before any timing), runs the benchmarks and prints
+// the ratios. Returns the program's exit code.
+int runBenchmarks(int argc, char** argv, const std::function<void()>& prepare, const std::vector<Ratio>& ratios);
 
 } // namespace vrax::bench

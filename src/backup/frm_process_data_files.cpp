@@ -12,6 +12,7 @@
 #include "standard_dialogs.h"
 #include "volumes.h"
 #include "whole_file.h"
+#include "widget_builders.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -38,13 +39,6 @@ const QColor Green(0, 255, 0); // colour value 65280
 const QColor Red(255, 0, 0);
 constexpr int PathRole = Qt::UserRole;
 constexpr int ListedRole = Qt::UserRole + 1;
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // A control that appears later keeps its place, so the window does not jump when it shows.
 void hideKeepingPlace(QWidget* widget)

@@ -4,6 +4,7 @@
 #include "qrz_credentials.h"
 #include "qrz_settings.h"
 #include "screen_info.h"
+#include "widget_builders.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -33,12 +34,6 @@ QString qrzNoticeText()
 }
 
 namespace {
-template <typename T> T* named(T* widget, const QString& objectName)
-{
-    widget->setObjectName(objectName);
-    return widget;
-}
-
 bool leftByOperator(const QFocusEvent* event)
 {
     // Another window or a menu taking the focus for a while is not the operator leaving the box.

@@ -10,6 +10,7 @@
 #include "member_store.h"
 #include "message_boxes.h"
 #include "settings_store.h"
+#include "widget_builders.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -24,24 +25,6 @@ namespace {
 const QString InvalidCall = QStringLiteral("  INVALID CALL");
 const QString RecordNotFound = QStringLiteral("ERROR! RECORD NOT FOUND!");
 const QString CallAlreadyExists = QStringLiteral("CALL ALREADY EXISTS");
-
-// The designed look of the panel's controls; the window's presentation places them and lets
-// the operator choose their fonts and colours.
-QFont designedFont(int pointSize, bool bold)
-{
-    QFont font(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const QRect& place)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(objectName);
-    label->setGeometry(place);
-    label->setFont(designedFont(12, true));
-    return label;
-}
 
 bool isTyping(const QFocusEvent* event)
 {
@@ -70,8 +53,7 @@ CaretLineEdit* MemberPanel::addBox(const QString& boxName, const QRect& boxPlace
                                    int caretHeight, int width)
 {
     QGroupBox* frame = m_window.memberPanelFrame();
-    auto* box = new CaretLineEdit(frame);
-    box->setObjectName(boxName);
+    auto* box = named(new CaretLineEdit(frame), boxName);
     box->setGeometry(boxPlace);
     box->setFont(designedFont(13, false));
     box->setCaretSize(QSize(5, caretHeight)); // drawn whenever the box has the focus
@@ -80,14 +62,14 @@ CaretLineEdit* MemberPanel::addBox(const QString& boxName, const QRect& boxPlace
     // textEdited comes before textChanged: the filter still sees the text shown before the edit.
     connect(box, &QLineEdit::textEdited, this, [this, box](const QString& edited) { keepTypableInsert(box, edited); });
     connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) { m_shownText[box] = text; });
-    caption = makeLabel(frame, captionName, captionText, captionPlace);
+    caption = makeLabel(frame, captionName, captionText, captionPlace, designedFont(12, true));
     return box;
 }
 
 void MemberPanel::buildControls()
 {
     QGroupBox* frame = m_window.memberPanelFrame();
-    m_lblMode = makeLabel(frame, QStringLiteral("lblMode"), QString(), {28, 50, 308, 48});
+    m_lblMode = makeLabel(frame, QStringLiteral("lblMode"), QString(), {28, 50, 308, 48}, designedFont(12, true));
     m_TxtNew = addBox(QStringLiteral("TxtNew"), {26, 119, 123, 36}, m_LblNew, QStringLiteral("LblNew"),
                       QStringLiteral("NEW CALL"), {163, 119, 212, 36}, 35, MemberRecord::CallWidth);
     m_txtCall = addBox(QStringLiteral("txtCall"), {26, 175, 123, 36}, m_lblCall, QStringLiteral("lblCall"),
@@ -101,15 +83,9 @@ void MemberPanel::buildControls()
     m_txtCS = addBox(QStringLiteral("txtCS"), {26, 412, 246, 36}, m_lblCS, QStringLiteral("lblCS"),
                      QStringLiteral("CITY"), {286, 412, 79, 36}, 30, MemberRecord::CityWidth);
 
-    m_cmdSave = new QPushButton(QStringLiteral("&Save"), frame);
-    m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), frame);
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdSave = makeButton(frame, QStringLiteral("cmdSave"), QStringLiteral("&Save"), {26, 475, 62, 36});
+    m_cmdCancel = makeButton(frame, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), {148, 475, 62, 36});
     m_cmdCancel->setEnabled(false); // until something is there to cancel
-    m_cmdSave->setGeometry(26, 475, 62, 36);
-    m_cmdCancel->setGeometry(148, 475, 62, 36);
-    for (QPushButton* button : {m_cmdSave, m_cmdCancel})
-        button->setFont(designedFont(11, false));
 
     QWidget::setTabOrder(m_txtCall, m_TxtNew);
     QWidget::setTabOrder(m_TxtNew, m_txtName);

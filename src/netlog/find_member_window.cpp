@@ -1,6 +1,7 @@
 #include "find_member_window.h"
 
 #include "area_table.h"
+#include "widget_builders.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -23,17 +24,13 @@ FindMemberWindow::FindMemberWindow(const AreaTable& areas, QString dataPath, QWi
     setWindowTitle(QStringLiteral("FIND MEMBER"));
     resize(720, 440);
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(QStringLiteral("PART OF A CALL, NAME OR CITY"), this);
-    prompt->setObjectName(QStringLiteral("lblFind"));
-    layout->addWidget(prompt);
-    m_txtFind = new QLineEdit(this);
-    m_txtFind->setObjectName(QStringLiteral("txtFind"));
+    layout->addWidget(makeLabel(this, QStringLiteral("lblFind"), QStringLiteral("PART OF A CALL, NAME OR CITY")));
+    m_txtFind = makeBox(this, QStringLiteral("txtFind"));
     m_txtFind->setMaxLength(25); // the longest field searched, the city
     m_txtFind->installEventFilter(this);
     layout->addWidget(m_txtFind);
 
-    m_lstFound = new QTreeWidget(this);
-    m_lstFound->setObjectName(QStringLiteral("lstFound"));
+    m_lstFound = named(new QTreeWidget(this), QStringLiteral("lstFound"));
     m_lstFound->setHeaderLabels({QStringLiteral("AREA"), QStringLiteral("CALL"), QStringLiteral("NAME"), QStringLiteral("CITY"),
                                  QStringLiteral("LAST CHECK-IN")});
     m_lstFound->setRootIsDecorated(false);
@@ -44,8 +41,7 @@ FindMemberWindow::FindMemberWindow(const AreaTable& areas, QString dataPath, QWi
     m_lstFound->installEventFilter(this);
     layout->addWidget(m_lstFound, 1);
 
-    m_lblFound = new QLabel(this);
-    m_lblFound->setObjectName(QStringLiteral("lblFound"));
+    m_lblFound = makeLabel(this, QStringLiteral("lblFound"), QString());
     layout->addWidget(m_lblFound);
 
     connect(m_txtFind, &QLineEdit::textEdited, this, [this](const QString& text) {

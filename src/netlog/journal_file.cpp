@@ -1,13 +1,13 @@
 #include "journal_file.h"
 
+#include "whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -22,27 +22,6 @@ const QString CurrentName = QStringLiteral("current.netlog");
 const QString Suffix = QStringLiteral(".netlog");
 
 #ifdef Q_OS_UNIX
-QString reasonFor(int errorNumber)
-{
-    switch (errorNumber) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return QStringLiteral("THE DISK IS FULL");
-    case EROFS:
-        return QStringLiteral("THE DISK CAN ONLY BE READ");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("NO PERMISSION");
-    case EISDIR:
-        return QStringLiteral("A FOLDER STANDS WHERE THE FILE BELONGS");
-    case EIO:
-        return QStringLiteral("THE DISK REPORTED AN ERROR");
-    default:
-        return QString::fromLocal8Bit(std::strerror(errorNumber)).toUpper();
-    }
-}
-
 // Makes a new name in the folder durable; some file systems cannot sync a folder, which is harmless.
 void syncFolder(const QString& folder)
 {
@@ -84,7 +63,7 @@ QString JournalFile::append(const QByteArray& lines) const
     const bool created = !QFileInfo::exists(currentPath());
     const int fd = ::open(QFile::encodeName(currentPath()).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
-        return reasonFor(errno);
+        return plainFileError(errno);
     struct stat before;
     if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
         ::close(fd);
@@ -108,10 +87,10 @@ QString JournalFile::append(const QByteArray& lines) const
         if (::ftruncate(fd, before.st_size) == 0)
             ::fsync(fd);
         ::close(fd);
-        return reasonFor(failure);
+        return plainFileError(failure);
     }
     if (::close(fd) != 0)
-        return reasonFor(errno);
+        return plainFileError(errno);
     if (created)
         syncFolder(m_folder);
     return {};
@@ -133,7 +112,7 @@ QString JournalFile::rewrite(const QByteArray& bytes) const
 {
     if (const QString failed = makeFolder(m_folder); !failed.isEmpty())
         return failed;
-    return writeWholeFile(currentPath(), bytes);
+    return saveWholeFile(currentPath(), bytes);
 }
 
 QString JournalFile::archive(const QDateTime& start) const
@@ -168,35 +147,13 @@ QStringList JournalFile::finishedJournals() const
 
 QByteArray readFileBytes(const QString& path, qint64 limit, QString& error)
 {
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        error = info.exists() ? QStringLiteral("NOT A FILE") : QStringLiteral("THE FILE DOES NOT EXIST");
-        return {};
+    FileRead read = readRegularFile(path, limit);
+    switch (read.kind) {
+    case ReadKind::Read: return std::move(read.bytes);
+    case ReadKind::Missing: error = QStringLiteral("THE FILE DOES NOT EXIST"); break;
+    case ReadKind::NotAFile: error = QStringLiteral("NOT A FILE"); break;
+    case ReadKind::Failed: error = read.error; break;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString().toUpper();
-        return {};
-    }
-    QByteArray bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError)
-        error = file.errorString().toUpper();
-    return bytes;
-}
-
-QString writeWholeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString().toUpper();
-    // Every step is checked: a commit alone could follow a write that failed.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        const QString reason = file.errorString().toUpper();
-        file.cancelWriting();
-        return reason.isEmpty() ? QStringLiteral("THE DISK IS FULL") : reason;
-    }
-    if (!file.commit()) // flushes to the disk before the new file takes the old one's place
-        return file.errorString().toUpper();
     return {};
 }
 

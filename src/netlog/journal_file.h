@@ -41,11 +41,7 @@ private:
     QString m_folder;
 };
 
-// Reads a whole file of at most `limit` bytes; `error` says why not.
+// The first `limit` bytes of the regular file at `path`; `error` says why there are none.
 QByteArray readFileBytes(const QString& path, qint64 limit, QString& error);
-
-// Replaces the file at `path` by `bytes` as a whole: the write, the flush to disk and a size check
-// must all succeed before the new file takes the old one's place. "" on success.
-QString writeWholeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace vrax

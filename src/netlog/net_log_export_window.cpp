@@ -1,11 +1,12 @@
 #include "net_log_export_window.h"
 
 #include "clock.h"
-#include "journal_file.h"
 #include "message_boxes.h"
 #include "net_log_export.h"
 #include "settings_store.h"
 #include "standard_dialogs.h"
+#include "whole_file.h"
+#include "widget_builders.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -40,44 +41,36 @@ NetLogExportWindow::NetLogExportWindow(QList<ExportableSession> sessions, Servic
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
-    m_cboSession = new QComboBox(this);
-    m_cboSession->setObjectName(QStringLiteral("cboSession"));
+    m_cboSession = named(new QComboBox(this), QStringLiteral("cboSession"));
     for (const ExportableSession& session : m_sessions)
         m_cboSession->addItem(session.label);
     form->addRow(QStringLiteral("SESSION"), m_cboSession);
 
-    m_optCsv = new QRadioButton(QStringLiteral("CSV FILE, FOR A SPREADSHEET"), this);
-    m_optCsv->setObjectName(QStringLiteral("OptCSV"));
-    m_optAdif = new QRadioButton(QStringLiteral("ADIF FILE, FOR A LOGBOOK PROGRAM"), this);
-    m_optAdif->setObjectName(QStringLiteral("OptADIF"));
+    m_optCsv = named(new QRadioButton(QStringLiteral("CSV FILE, FOR A SPREADSHEET"), this), QStringLiteral("OptCSV"));
+    m_optAdif = named(new QRadioButton(QStringLiteral("ADIF FILE, FOR A LOGBOOK PROGRAM"), this), QStringLiteral("OptADIF"));
     auto* formats = new QVBoxLayout;
     formats->addWidget(m_optCsv);
     formats->addWidget(m_optAdif);
     form->addRow(QStringLiteral("FORMAT"), formats);
 
-    m_txtFrequency = new QLineEdit(this);
-    m_txtFrequency->setObjectName(QStringLiteral("txtFrequency"));
+    m_txtFrequency = makeBox(this, QStringLiteral("txtFrequency"));
     m_txtFrequency->setMaxLength(12);
     form->addRow(QStringLiteral("NET FREQUENCY (MHz)"), m_txtFrequency);
-    m_txtHomeState = new QLineEdit(this);
-    m_txtHomeState->setObjectName(QStringLiteral("txtHomeState"));
+    m_txtHomeState = makeBox(this, QStringLiteral("txtHomeState"));
     m_txtHomeState->setMaxLength(2);
     m_txtHomeState->setToolTip(QStringLiteral("The two-letter code of the section's state, for the county of each "
                                               "home member; may stay empty"));
     form->addRow(QStringLiteral("HOME STATE"), m_txtHomeState);
 
-    m_lblExportStatus = new QLabel(this);
-    m_lblExportStatus->setObjectName(QStringLiteral("lblExportStatus"));
+    m_lblExportStatus = makeLabel(this, QStringLiteral("lblExportStatus"), QString());
     m_lblExportStatus->setWordWrap(true);
     layout->addWidget(m_lblExportStatus);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
-    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    auto* cmdExport = named(new QPushButton(QStringLiteral("&Export..."), this), QStringLiteral("cmdExport"));
     cmdExport->setDefault(true);
-    auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("cmdCancel"));
     buttons->addWidget(cmdExport);
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
@@ -167,7 +160,7 @@ void NetLogExportWindow::cmdExport_Click()
     } else {
         bytes = netLogCsv(log);
     }
-    if (const QString failed = writeWholeFile(path, bytes); !failed.isEmpty()) {
+    if (const QString failed = saveWholeFile(path, bytes); !failed.isEmpty()) {
         m_services.messages.inform(QStringLiteral("EXPORT NET LOG"),
                                    QStringLiteral("THE NET LOG COULD NOT BE WRITTEN TO %1: %2")
                                        .arg(QDir::toNativeSeparators(path), failed),

@@ -2,6 +2,7 @@
 
 #include "month_values.h"
 #include "report_text.h"
+#include "widget_builders.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -30,8 +31,7 @@ frmMonth::frmMonth(MonthValues& month, QWidget* parent) : QDialog(parent), m_mon
     setWindowTitle(QStringLiteral("REPORT MONTH"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    auto* lblMonth = new QLabel(QStringLiteral("Select Correct Month for Report "), this);
-    lblMonth->setObjectName(QStringLiteral("lblMonth"));
+    QLabel* lblMonth = makeLabel(this, QStringLiteral("lblMonth"), QStringLiteral("Select Correct Month for Report "));
     lblMonth->setAlignment(Qt::AlignCenter);
     QFont heading = lblMonth->font();
     heading.setBold(true);
@@ -43,9 +43,7 @@ frmMonth::frmMonth(MonthValues& month, QWidget* parent) : QDialog(parent), m_mon
     auto* grid = new QGridLayout;
     for (int i = 0; i < 12; ++i) {
         const MonthButton& entry = Months[i];
-        auto* button = new QPushButton(QString::fromLatin1(entry.caption), this);
-        button->setObjectName(QString::fromLatin1(entry.name));
-        button->setAutoDefault(false);
+        QPushButton* button = makeButton(this, QString::fromLatin1(entry.name), QString::fromLatin1(entry.caption));
         button->setMinimumSize(120, 36);
         grid->addWidget(button, i / 3, i % 3);
         const QString chosen = QString::fromLatin1(entry.month);

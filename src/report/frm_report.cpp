@@ -4,11 +4,13 @@
 #include "frm_month.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "month_values.h"
 #include "page_output.h"
 #include "printer.h"
 #include "report_text.h"
 #include "screen_info.h"
 #include "settings_store.h"
+#include "widget_builders.h"
 #include "window_placement.h"
 
 #include <QClipboard>
@@ -19,24 +21,6 @@
 #include <QVBoxLayout>
 
 namespace vrax {
-
-namespace {
-QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(objectName);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    button->setMinimumHeight(34);
-    return button;
-}
-} // namespace
 
 FrmReport::FrmReport(MainWindow& window, Printer& printer, StandardDialogs& dialogs)
     : m_window(window), m_printer(printer), m_dialogs(dialogs)
@@ -86,6 +70,8 @@ void FrmReport::buildControls()
     m_cmdSavePdf = makeButton(this, QStringLiteral("cmdSavePdf"), QStringLiteral("SAVE AS PDF"));
     m_cmdReset = makeButton(this, QStringLiteral("cmdReset"), QStringLiteral("RESET REPORT"));
     m_cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&CLOSE"));
+    for (QPushButton* button : {m_CmdCopy, m_cmdPrint, m_cmdSavePdf, m_cmdReset, m_cmdClose})
+        button->setMinimumHeight(34);
     auto* buttons = new QGridLayout;
     buttons->addWidget(m_CmdCopy, 0, 0, 1, 2);
     buttons->addWidget(m_cmdPrint, 1, 0);
@@ -138,14 +124,13 @@ QString FrmReport::subject() const
     return reportSubject(month.ReportMonth, month.ReportYear);
 }
 
-void FrmReport::ComposeReport()
+bool FrmReport::ComposeReport()
 {
     confirmMonth(false);
-    SettingsStore& settings = m_window.services().settings;
     m_reportSubject = subject();
-    settings.SaveSetting(Vrax, QStringLiteral("Report"), QStringLiteral("Subject"), m_reportSubject);
     m_reportBody = reportBody(m_lblSC->text(), m_lblTchkin->text(), m_lblTC->text());
-    settings.SaveSetting(Vrax, QStringLiteral("Report"), QStringLiteral("MsgText"), m_reportBody);
+    return m_window.services().settings.SaveSettings(Vrax, {{ReportSection, QStringLiteral("Subject"), m_reportSubject},
+                                                            {ReportSection, QStringLiteral("MsgText"), m_reportBody}});
 }
 
 void FrmReport::CopyToClipboard(const QString& text)
@@ -157,9 +142,18 @@ void FrmReport::CopyToClipboard(const QString& text)
 
 void FrmReport::CmdCopy_Click()
 {
-    ComposeReport();
+    const bool stored = ComposeReport();
     CopyToClipboard(clipboardText(m_reportSubject, m_reportBody));
     m_CmdCopy->setText(QStringLiteral("REPORT COPIED"));
+    if (!stored)
+        tellNotSaved(QStringLiteral("THE REPORT TEXT"), QStringLiteral("IT IS ON THE CLIPBOARD ALL THE SAME."));
+}
+
+void FrmReport::tellNotSaved(const QString& what, const QString& consequence)
+{
+    m_window.services().messages.inform(
+        windowTitle(), m_window.services().settings.notSavedText(what) + QStringLiteral(". ") + consequence,
+        MessageIcon::Exclamation);
 }
 
 void FrmReport::writePage(LineDocument& page) const
@@ -192,16 +186,14 @@ void FrmReport::cmdSavePdf_Click()
 
 void FrmReport::cmdReset_Click()
 {
-    SettingsStore& settings = m_window.services().settings;
-    m_window.session().month.reset(settings);
+    // The zeros and the reset mark reach the disk together; until they do, the month stays as shown.
+    if (!m_window.session().month.reset(m_window.services().settings)) {
+        tellNotSaved(QStringLiteral("THE RESET OF THE REPORT"), QStringLiteral("THE MONTH TOTALS ARE UNCHANGED."));
+        return;
+    }
     for (QLabel* value : {m_lblSC, m_lblTchkin, m_lblTC})
         value->setText(QStringLiteral("0"));
     m_cmdReset->setEnabled(false);
-    settings.SaveSetting(Vrax, QStringLiteral("Report"), QStringLiteral("ResetReport"), QStringLiteral("True"));
-    if (!settings.lastWriteError().isEmpty())
-        m_window.services().messages.inform(QStringLiteral("VRAX MONTHLY REPORT"),
-                                            QStringLiteral("THE RESET COULD NOT BE STORED: ") + settings.lastWriteError(),
-                                            MessageIcon::Exclamation);
 }
 
 } // namespace vrax

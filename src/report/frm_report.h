@@ -30,9 +30,12 @@ private:
     void Form_Load();
     // Asks whether the report's month is right; on No the month picker corrects it.
     void confirmMonth(bool forPrint);
-    // Confirms the month, builds the subject and body and stores both.
-    void ComposeReport();
+    // Confirms the month, builds the subject and body and stores both in one write; false when
+    // they could not be stored.
+    bool ComposeReport();
     void CopyToClipboard(const QString& text);
+    // Tells the operator that `what` could not be stored, and what that means.
+    void tellNotSaved(const QString& what, const QString& consequence);
     QString subject() const;
     // Writes the printed page of the report, as shown now.
     void writePage(LineDocument& page) const;

@@ -3,6 +3,7 @@
 #include "message_boxes.h"
 #include "month_values.h"
 #include "settings_store.h"
+#include "widget_builders.h"
 #include "window_placement.h"
 
 #include <QGridLayout>
@@ -39,23 +40,17 @@ frmReportEditor::frmReportEditor(SettingsStore& settings, MessageBoxes& messages
     QFont bold = font();
     bold.setBold(true);
     for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(Rows[i].caption), this);
-        label->setObjectName(QString::fromLatin1(Rows[i].labelName));
+        QLabel* label = makeLabel(this, QString::fromLatin1(Rows[i].labelName), QString::fromLatin1(Rows[i].caption));
         label->setFont(bold);
-        m_boxes[i] = new QLineEdit(this);
-        m_boxes[i]->setObjectName(QString::fromLatin1(Rows[i].boxName));
+        m_boxes[i] = makeBox(this, QString::fromLatin1(Rows[i].boxName));
         m_boxes[i]->setMinimumWidth(120);
         grid->addWidget(label, i, 0);
         grid->addWidget(m_boxes[i], i, 1);
     }
-    m_cmdSave = new QPushButton(QStringLiteral("SAVE CHANGES"), this);
-    m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    m_cmdExit = new QPushButton(QStringLiteral("EXIT"), this);
-    m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    for (QPushButton* button : {m_cmdSave, m_cmdExit}) {
-        button->setAutoDefault(false);
+    m_cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("SAVE CHANGES"));
+    m_cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("EXIT"));
+    for (QPushButton* button : {m_cmdSave, m_cmdExit})
         button->setMinimumHeight(34);
-    }
     grid->addWidget(m_cmdSave, 3, 0);
     grid->addWidget(m_cmdExit, 3, 1);
     grid->setRowMinimumHeight(3, 50);
@@ -97,10 +92,14 @@ void frmReportEditor::cmdSave_Click()
         m_boxes[i]->selectAll();
         return;
     }
+    // The three counters reach the disk together or not at all.
+    QList<SettingValue> counters;
     for (int i = 0; i < 3; ++i)
-        m_settings.SaveSetting(Vrax, ReportSection, MonthCounterKeys[i], m_boxes[i]->text());
-    if (!m_settings.lastWriteError().isEmpty())
-        m_messages.inform(windowTitle(), QStringLiteral("THE REPORT VALUES COULD NOT BE SAVED: ") + m_settings.lastWriteError(),
+        counters.append({ReportSection, MonthCounterKeys[i], m_boxes[i]->text()});
+    if (!m_settings.SaveSettings(Vrax, counters))
+        m_messages.inform(windowTitle(),
+                          m_settings.notSavedText(QStringLiteral("THE REPORT VALUES"))
+                              + QStringLiteral(". THE STORED VALUES ARE UNCHANGED."),
                           MessageIcon::Exclamation);
 }
 

@@ -40,10 +40,11 @@ bool writeFirstRunRoster(RosterStore& store, const DefaultRoster& roster)
 {
     if (!store.weekday(weekdayNames().first()).name.isEmpty())
         return false;
+    RosterStore::Batch batch;
     for (size_t day = 0; day < roster.size(); ++day)
-        store.setWeekday(weekdayNames().at(int(day)), roster[day].name, roster[day].call);
-    store.setManager(roster[Wednesday].name, roster[Wednesday].call);
-    return true;
+        batch.setWeekday(weekdayNames().at(int(day)), roster[day].name, roster[day].call);
+    batch.setManager(roster[Wednesday].name, roster[Wednesday].call);
+    return store.save(batch);
 }
 
 } // namespace vrax

@@ -18,8 +18,9 @@ using DefaultRoster = std::array<RosterStore::Station, 7>;
 DefaultRoster readDefaultRoster(const QString& path);
 
 // Writes the default roster when the roster was never filled (no Sunday station stored): the
-// seven weekday stations, and Wednesday's station once more as the net manager. Returns whether
-// it wrote; a roster already there is left as it is.
+// seven weekday stations, and Wednesday's station once more as the net manager, in one write.
+// Returns whether it wrote; a roster already there is left as it is. A write that fails stores
+// nothing, so the next start tries again.
 bool writeFirstRunRoster(RosterStore& store, const DefaultRoster& roster);
 
 } // namespace vrax

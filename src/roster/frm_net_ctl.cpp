@@ -8,10 +8,10 @@
 #include "roster_store.h"
 #include "screen_info.h"
 #include "settings_store.h"
+#include "whole_file.h"
+#include "widget_builders.h"
 
 #include <QAction>
-#include <QFile>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,40 +35,9 @@ constexpr qint64 InstructionsSizeCap = 256 * 1024;
 const QString Green = QStringLiteral("background-color: rgb(0, 255, 0);");
 const QString Yellow = QStringLiteral("background-color: rgb(255, 255, 0);");
 
-QGroupBox* makeFrame(QWidget* parent, const QString& objectName, const QString& caption)
+QListWidget* makeRosterList(QWidget* parent, const QString& objectName)
 {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(objectName);
-    return frame;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(objectName);
-    return label;
-}
-
-QLineEdit* makeBox(QWidget* parent, const QString& objectName)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(objectName);
-    return box;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    // Enter belongs to the boxes' own rules; it must never press a button of this window.
-    button->setAutoDefault(false);
-    return button;
-}
-
-QListWidget* makeList(QWidget* parent, const QString& objectName)
-{
-    auto* list = new QListWidget(parent);
-    list->setObjectName(objectName);
+    QListWidget* list = makeList(parent, objectName);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     // Room for the seven weekdays or the seven alternates, no more.
     const int rowHeight = list->fontMetrics().lineSpacing() + 2;
@@ -108,15 +77,12 @@ void upperCase(QLineEdit* box)
 QString readText(const QString& path)
 {
     // A pipe or a device in its place must not hang the window.
-    if (!QFileInfo(path).isFile())
+    const FileRead read = readRegularFile(path, InstructionsSizeCap);
+    if (read.kind != ReadKind::Read)
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.read(InstructionsSizeCap);
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    const QString text = utf8(read.bytes);
+    return utf8.hasError() ? QString::fromLatin1(read.bytes) : text;
 }
 } // namespace
 
@@ -142,7 +108,7 @@ void FrmNetCtl::buildControls()
     auto* grid = new QGridLayout(this);
 
     auto* Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("NET CONTROLS"));
-    m_lst1 = makeList(Frame1, QStringLiteral("lst1"));
+    m_lst1 = makeRosterList(Frame1, QStringLiteral("lst1"));
     auto* weekdayLayout = new QVBoxLayout(Frame1);
     weekdayLayout->addWidget(m_lst1);
     weekdayLayout->addStretch(1);
@@ -150,7 +116,7 @@ void FrmNetCtl::buildControls()
 
     auto* fraAltNC = makeFrame(this, QStringLiteral("fraAltNC"), QStringLiteral("ALT NET CONTROLS"));
     auto* altLayout = new QVBoxLayout(fraAltNC);
-    m_lstAltNC = makeList(fraAltNC, QStringLiteral("lstAltNC"));
+    m_lstAltNC = makeRosterList(fraAltNC, QStringLiteral("lstAltNC"));
     altLayout->addWidget(m_lstAltNC);
     auto* altButtons = new QHBoxLayout;
     m_cmdAddAltNC = makeButton(fraAltNC, QStringLiteral("cmdAddAltNC"), QStringLiteral("ADD ALT NC"));
@@ -202,8 +168,7 @@ void FrmNetCtl::buildControls()
     grid->addWidget(FraNetMgr, 1, 1);
 
     auto* Frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("INSTRUCTIONS"));
-    m_txtInstr = new QPlainTextEdit(Frame2);
-    m_txtInstr->setObjectName(QStringLiteral("txtInstr"));
+    m_txtInstr = named(new QPlainTextEdit(Frame2), QStringLiteral("txtInstr"));
     m_txtInstr->setReadOnly(true); // help text: nothing typed here would be kept
     m_txtInstr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     (new QVBoxLayout(Frame2))->addWidget(m_txtInstr);
@@ -321,6 +286,17 @@ void FrmNetCtl::showStatus(const QString& text, StatusKind kind)
     }
 }
 
+bool FrmNetCtl::tellSave(bool saved, const QString& what, const QString& savedText)
+{
+    if (saved) {
+        showStatus(savedText, StatusKind::Done);
+        return true;
+    }
+    showStatus(m_store.settings().notSavedText(what), StatusKind::Problem);
+    m_window.NotifySound();
+    return false;
+}
+
 void FrmNetCtl::ReloadWeekdayList()
 {
     m_lst1->clear();
@@ -341,26 +317,24 @@ void FrmNetCtl::Form_Unload()
         m_window.focusCheckinBox();
 }
 
-void FrmNetCtl::lst1_Click()
+bool FrmNetCtl::pickStation(const QListWidget* list)
 {
-    const QListWidgetItem* line = m_lst1->currentItem();
+    const QListWidgetItem* line = list->currentItem();
     if (!line)
-        return;
+        return false;
     const SplitStation station = SplitLine(line->text());
     m_TxtCtlName->setText(station.name);
     m_TxtCtlCall->setText(station.call);
     m_cmdOK->setEnabled(true);
+    return true;
 }
+
+void FrmNetCtl::lst1_Click() { pickStation(m_lst1); }
 
 void FrmNetCtl::lstAltNC_Click()
 {
-    const QListWidgetItem* line = m_lstAltNC->currentItem();
-    if (!line)
+    if (!pickStation(m_lstAltNC))
         return;
-    const SplitStation station = SplitLine(line->text());
-    m_TxtCtlName->setText(station.name);
-    m_TxtCtlCall->setText(station.call);
-    m_cmdOK->setEnabled(true);
     // OK tells today's station from a stand-in by the weekday line chosen; an alternate is none.
     m_lst1->clearSelection();
     m_lst1->setCurrentRow(-1);
@@ -457,9 +431,12 @@ void FrmNetCtl::cmdAdd_Click()
     const QString day = weekdayOfDayBox(m_txtDay->text());
     if (name.isEmpty() || call.isEmpty() || day.isEmpty())
         return;
+    // Nothing changes unless the day's station is on the disk: the boxes stay for another try.
+    const QString what = day.toUpper() + QStringLiteral("'S NET CONTROL");
+    if (!tellSave(m_store.setWeekday(day, name, call), what, what + QStringLiteral(" SAVED")))
+        return;
     if (day == m_window.startup().TodayWeekdayName)
         m_main.lblNetCtl->setText(netInfoCaption(name, call));
-    m_store.setWeekday(day, name, call);
     ReloadWeekdayList();
     m_main.lst1->clear();
     m_window.focusCheckinBox();
@@ -467,7 +444,12 @@ void FrmNetCtl::cmdAdd_Click()
 
 void FrmNetCtl::cmdAddAltNC_Click()
 {
-    if (!m_store.addAlternate(stationLine(m_TxtCtlName->text(), m_TxtCtlCall->text())))
+    const QString line = stationLine(m_TxtCtlName->text(), m_TxtCtlCall->text());
+    const RosterStore::AddOutcome added = m_store.addAlternate(line);
+    if (added == RosterStore::AddOutcome::AllInUse)
+        return;
+    const QString what = QStringLiteral("ALTERNATE ") + line;
+    if (!tellSave(added == RosterStore::AddOutcome::Added, what, what + QStringLiteral(" SAVED")))
         return;
     ReloadAlternateList();
     emptyStationBoxes();
@@ -485,7 +467,11 @@ void FrmNetCtl::mnuEditEdit_Click()
 void FrmNetCtl::cmdEdit_Click()
 {
     const int AlternateSlot = selectedRow(m_lstAltNC) + 1;
-    m_store.setAlternate(AlternateSlot, stationLine(m_TxtCtlName->text(), m_TxtCtlCall->text()));
+    const QString line = stationLine(m_TxtCtlName->text(), m_TxtCtlCall->text());
+    // A failed save keeps the edit under way, its line still chosen, for another try.
+    const QString what = QStringLiteral("ALTERNATE ") + line;
+    if (!tellSave(m_store.setAlternate(AlternateSlot, line), what, what + QStringLiteral(" SAVED")))
+        return;
     ReloadAlternateList();
     m_editAlternateMode = false;
     m_cmdOK->setEnabled(false);
@@ -497,10 +483,16 @@ void FrmNetCtl::cmdEdit_Click()
 
 void FrmNetCtl::mnuEditDelete_Click()
 {
-    const int DeletedAlternateSlot = selectedRow(m_lstAltNC) + 1;
-    m_store.deleteAlternate(DeletedAlternateSlot);
+    const int row = selectedRow(m_lstAltNC);
+    const int DeletedAlternateSlot = row + 1;
+    const bool deleted = m_store.deleteAlternate(DeletedAlternateSlot);
+    if (row >= 0) {
+        const QString what = QStringLiteral("ALTERNATE ") + m_lstAltNC->item(row)->text();
+        tellSave(deleted, QStringLiteral("THE DELETION OF ") + what, what + QStringLiteral(" DELETED"));
+    }
     emptyStationBoxes();
-    ReloadAlternateList();
+    if (deleted)
+        ReloadAlternateList();
 }
 
 void FrmNetCtl::CmdChange_Click()
@@ -508,8 +500,10 @@ void FrmNetCtl::CmdChange_Click()
     if (m_TxtCtlName->text().isEmpty() || m_TxtMgrCall->text().isEmpty())
         return;
     upperCase(m_TxtMgrCall);
+    // The caption is this session's; the stored manager is for the sessions to come.
     setManagerCaption();
-    m_store.setManager(m_TxtMgrName->text(), m_TxtMgrCall->text());
+    tellSave(m_store.setManager(m_TxtMgrName->text(), m_TxtMgrCall->text()), QStringLiteral("THE NET MANAGER"),
+             QStringLiteral("THE NET MANAGER SAVED"));
 }
 
 void FrmNetCtl::cmdClrNC_Click()

@@ -73,10 +73,14 @@ private:
     void showLists(const RosterLists& lists);
     enum class StatusKind { Waiting, Done, Problem };
     void showStatus(const QString& text, StatusKind kind);
+    // Tells whether a roster change reached the disk: `savedText`, or why `what` was not saved.
+    bool tellSave(bool saved, const QString& what, const QString& savedText);
     void loadInstructions();
     void centreOnScreen();
     void Form_Unload();
     void emptyStationBoxes();
+    // Puts the list's chosen line into the name and call boxes; false when no line is chosen.
+    bool pickStation(const QListWidget* list);
     void setManagerCaption();
 
     MainWindow& m_window;

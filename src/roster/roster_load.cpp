@@ -1,8 +1,8 @@
 #include "roster_load.h"
 
 #include "http_client.h"
-#include "local_copy.h"
 #include "roster_store.h"
+#include "whole_file.h"
 
 namespace vrax {
 
@@ -31,21 +31,23 @@ RosterLoad LoadServerRoster(HttpClient& http, const RosterSource& source, Roster
     if (!file.isRosterFile())
         return notUpdated(store, QStringLiteral("THE FILE ON %1 IS NOT A ROSTER FILE").arg(host));
 
+    const std::optional<RosterLists> stored = applyServerRoster(file, store);
     RosterLoad load;
-    load.lists = applyServerRoster(file, store);
-    if (file.isComplete()) {
-        load.outcome = RosterLoad::Outcome::Updated;
-        load.status = QStringLiteral("ROSTER UPDATED FROM %1").arg(host);
-    } else {
-        load.outcome = RosterLoad::Outcome::Partial;
-        load.status = QStringLiteral("ONLY %1 OF %2 ROSTER ENTRIES ON %3 COULD BE READ: THE OTHERS ARE AS STORED")
-                          .arg(file.usableRecords())
-                          .arg(RosterRecordCount)
-                          .arg(host);
-    }
-    const QString copyFailure = replaceFileAtomically(localCopyPath, fetched.body);
+    if (!stored)
+        load = {RosterLoad::Outcome::NotUpdated, storedRosterLists(store),
+                store.settings().notSavedText(QStringLiteral("THE ROSTER FROM %1").arg(host))
+                    + QStringLiteral(". THE STORED ROSTER IS SHOWN")};
+    else if (file.isComplete())
+        load = {RosterLoad::Outcome::Updated, *stored, QStringLiteral("ROSTER UPDATED FROM %1").arg(host)};
+    else
+        load = {RosterLoad::Outcome::Partial, *stored,
+                QStringLiteral("ONLY %1 OF %2 ROSTER ENTRIES ON %3 COULD BE READ: THE OTHERS ARE AS STORED")
+                    .arg(file.usableRecords())
+                    .arg(RosterRecordCount)
+                    .arg(host)};
+    const QString copyFailure = saveWholeFile(localCopyPath, fetched.body);
     if (!copyFailure.isEmpty())
-        load.status += QStringLiteral(" (ITS LOCAL COPY WAS NOT SAVED: %1)").arg(copyFailure.toUpper());
+        load.status += QStringLiteral(" (ITS LOCAL COPY WAS NOT SAVED: %1)").arg(copyFailure);
     return load;
 }
 

@@ -25,7 +25,8 @@ struct RosterLoad {
     enum class Outcome {
         Updated,    // all twelve records were read and stored
         Partial,    // some were; the rest of the roster is as stored
-        NotUpdated, // nothing was stored: no server, no answer, an empty or foreign file
+        NotUpdated, // nothing was stored: no server, no answer, an empty or foreign file, a
+                    // roster that could not be written to the settings
     };
     Outcome outcome = Outcome::NotUpdated;
     RosterLists lists;
@@ -34,7 +35,8 @@ struct RosterLoad {
 
 // Fetches the roster file and stores what it holds (see applyServerRoster). The fetched file is
 // kept at `localCopyPath`, replaced in one step, when it is a roster file. A failed fetch, an empty
-// reply or a file that is no roster changes nothing; the lists then show the stored roster.
+// reply, a file that is no roster or a failed settings write changes nothing; the lists then show
+// the stored roster.
 RosterLoad LoadServerRoster(HttpClient& http, const RosterSource& source, RosterStore& store,
                             const QString& localCopyPath);
 

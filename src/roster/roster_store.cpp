@@ -1,7 +1,6 @@
 #include "roster_store.h"
 
 #include "roster_entry.h"
-#include "settings_store.h"
 
 namespace vrax {
 
@@ -12,15 +11,38 @@ const QString AltNCS = QStringLiteral("AltNCS");
 const QString SettingsSection = QStringLiteral("Settings");
 } // namespace
 
+void RosterStore::Batch::setWeekday(const QString& day, const QString& name, const QString& call)
+{
+    m_values.append({NetCtl, day, name});
+    m_values.append({NetCtlCall, day, call});
+}
+
+void RosterStore::Batch::setManager(const QString& name, const QString& call)
+{
+    m_values.append({SettingsSection, QStringLiteral("NetMgr"), name});
+    m_values.append({SettingsSection, QStringLiteral("NetMgrCall"), call});
+}
+
+void RosterStore::Batch::setAlternate(int key, const QString& line)
+{
+    m_values.append({AltNCS, QString::number(key), line});
+}
+
+bool RosterStore::save(const Batch& batch)
+{
+    return m_settings.SaveSettings(Vrax, batch.m_values, batch.m_deletions);
+}
+
 RosterStore::Station RosterStore::weekday(const QString& day) const
 {
     return {m_settings.GetSetting(Vrax, NetCtl, day), m_settings.GetSetting(Vrax, NetCtlCall, day)};
 }
 
-void RosterStore::setWeekday(const QString& day, const QString& name, const QString& call)
+bool RosterStore::setWeekday(const QString& day, const QString& name, const QString& call)
 {
-    m_settings.SaveSetting(Vrax, NetCtl, day, name);
-    m_settings.SaveSetting(Vrax, NetCtlCall, day, call);
+    Batch batch;
+    batch.setWeekday(day, name, call);
+    return save(batch);
 }
 
 QStringList RosterStore::weekdayLines() const
@@ -39,10 +61,11 @@ RosterStore::Station RosterStore::manager() const
             m_settings.GetSetting(Vrax, SettingsSection, QStringLiteral("NetMgrCall"))};
 }
 
-void RosterStore::setManager(const QString& name, const QString& call)
+bool RosterStore::setManager(const QString& name, const QString& call)
 {
-    m_settings.SaveSetting(Vrax, SettingsSection, QStringLiteral("NetMgr"), name);
-    m_settings.SaveSetting(Vrax, SettingsSection, QStringLiteral("NetMgrCall"), call);
+    Batch batch;
+    batch.setManager(name, call);
+    return save(batch);
 }
 
 QString RosterStore::alternate(int key) const
@@ -50,9 +73,11 @@ QString RosterStore::alternate(int key) const
     return m_settings.GetSetting(Vrax, AltNCS, QString::number(key));
 }
 
-void RosterStore::setAlternate(int key, const QString& line)
+bool RosterStore::setAlternate(int key, const QString& line)
 {
-    m_settings.SaveSetting(Vrax, AltNCS, QString::number(key), line);
+    Batch batch;
+    batch.setAlternate(key, line);
+    return save(batch);
 }
 
 QStringList RosterStore::alternates() const
@@ -67,34 +92,39 @@ QStringList RosterStore::alternates() const
     return lines;
 }
 
-bool RosterStore::addAlternate(const QString& line)
+RosterStore::AddOutcome RosterStore::addAlternate(const QString& line)
 {
     for (int key = 1; key <= MaxAlternates; ++key) {
-        if (alternate(key).isEmpty()) {
-            setAlternate(key, line);
-            return true;
-        }
+        if (alternate(key).isEmpty())
+            return setAlternate(key, line) ? AddOutcome::Added : AddOutcome::NotSaved;
     }
-    return false;
+    return AddOutcome::AllInUse;
 }
 
-void RosterStore::deleteAlternate(int key)
+bool RosterStore::deleteAlternate(int key)
 {
-    m_settings.DeleteSetting(Vrax, AltNCS, QString::number(key));
-    CompactAlternates(key);
+    Batch batch;
+    CompactAlternates(key, batch);
+    // The entry above, moved down, takes the deleted one's place; without one the key goes.
+    if (batch.m_values.isEmpty())
+        batch.m_deletions.append({AltNCS, QString::number(key)});
+    return save(batch);
 }
 
-void RosterStore::CompactAlternates(int k)
+void RosterStore::CompactAlternates(int k, Batch& batch) const
 {
     if (k < 1)
         return;
+    int moved = 0;
     for (int j = k; j < MaxAlternates; ++j) {
         const QString above = alternate(j + 1);
         if (above.isEmpty())
-            return;
-        setAlternate(j, above);
-        m_settings.DeleteSetting(Vrax, AltNCS, QString::number(j + 1));
+            break;
+        batch.setAlternate(j, above);
+        ++moved;
     }
+    if (moved > 0)
+        batch.m_deletions.append({AltNCS, QString::number(k + moved)});
 }
 
 } // namespace vrax

@@ -34,8 +34,9 @@ RosterLists storedRosterLists(const RosterStore& store)
     return {store.weekdayLines(), store.alternates()};
 }
 
-RosterLists applyServerRoster(const RosterFile& file, RosterStore& store)
+std::optional<RosterLists> applyServerRoster(const RosterFile& file, RosterStore& store)
 {
+    RosterStore::Batch batch;
     bool allAlternates = true;
     for (int i = 0; i < RosterRecordCount; ++i) {
         const std::optional<RosterEntry>& entry = file.records[size_t(i)];
@@ -46,11 +47,13 @@ RosterLists applyServerRoster(const RosterFile& file, RosterStore& store)
         if (i < RosterWeekdayRecords) {
             // The weekday's own spelling: the store matches keys in any case.
             const QString day = weekdayNames().at(weekdayNumber(entry->day()) - 1);
-            store.setWeekday(day, entry->name(), entry->call());
+            batch.setWeekday(day, entry->name(), entry->call());
         } else {
-            store.setAlternate(i - RosterWeekdayRecords + 1, entry->serverLine());
+            batch.setAlternate(i - RosterWeekdayRecords + 1, entry->serverLine());
         }
     }
+    if (!store.save(batch))
+        return std::nullopt;
 
     RosterLists lists;
     const QStringList stored = store.weekdayLines();

@@ -37,11 +37,12 @@ struct RosterLists {
 // force.
 RosterLists storedRosterLists(const RosterStore& store);
 
-// Stores every usable record of the file: a weekday record under its day, alternate record n
-// (8 to 12) as alternate n - 7. Nothing else is touched, so what the file lacks keeps its stored
-// value, and alternates 6 and 7 always stay. Gives the lists as they now stand: each weekday
-// from its record when it had one, otherwise as stored; the five alternates from the file when
-// it had all five, otherwise the alternates in force.
-RosterLists applyServerRoster(const RosterFile& file, RosterStore& store);
+// Stores every usable record of the file, all in one write: a weekday record under its day,
+// alternate record n (8 to 12) as alternate n - 7. Nothing else is touched, so what the file lacks
+// keeps its stored value, and alternates 6 and 7 always stay. Gives the lists as they now stand:
+// each weekday from its record when it had one, otherwise as stored; the five alternates from the
+// file when it had all five, otherwise the alternates in force. Nothing when the write failed:
+// the stored roster is then as it was.
+std::optional<RosterLists> applyServerRoster(const RosterFile& file, RosterStore& store);
 
 } // namespace vrax

@@ -5,6 +5,7 @@
 #include "check_list.h"
 #include "clock.h"
 #include "date_text.h"
+#include "fitting_label.h"
 #include "folder_tree.h"
 #include "id_reminder.h"
 #include "keyboard_locks.h"
@@ -14,6 +15,7 @@
 #include "settings_store.h"
 #include "sound_player.h"
 #include "whole_file.h"
+#include "widget_builders.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -33,51 +35,6 @@
 #include <algorithm>
 
 namespace vrax {
-
-namespace {
-// The designed font of the window's captions, lists and boxes.
-QFont designedFont(int pointSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const QRect& place,
-                  const QFont& font)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(objectName);
-    label->setGeometry(place);
-    label->setFont(font);
-    return label;
-}
-
-QListWidget* makeList(QWidget* parent, const QString& objectName, const QRect& place)
-{
-    auto* list = new QListWidget(parent);
-    list->setObjectName(objectName);
-    list->setGeometry(place);
-    return list;
-}
-
-QGroupBox* makeFrame(QWidget* parent, const QString& objectName, const QString& caption, const QRect& place)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(objectName);
-    frame->setGeometry(place);
-    return frame;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption, const QRect& place)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setGeometry(place);
-    button->setFont(designedFont(11));
-    return button;
-}
-} // namespace
 
 MainWindow::MainWindow(SessionServices services, StartupValues startup, QWidget* parent)
     : QMainWindow(parent), m_services(std::move(services)), m_startup(std::move(startup))
@@ -105,14 +62,12 @@ void MainWindow::buildControls()
 
     auto* fraCounties = makeFrame(central, QStringLiteral("fraCounties"), QStringLiteral("COUNTIES"), {17, 18, 367, 940});
     m_lstCounties = makeList(fraCounties, QStringLiteral("lstCounties"), {14, 35, 341, 903});
-    auto* command1 = new QPushButton(QStringLiteral("Command1"), fraCounties);
-    command1->setObjectName(QStringLiteral("Command1"));
+    auto* command1 = named(new QPushButton(QStringLiteral("Command1"), fraCounties), QStringLiteral("Command1"));
     command1->setGeometry(14, 900, 80, 26);
     command1->hide(); // kept as designed; it has no action
 
     m_fraStations = makeFrame(central, QStringLiteral("FraStations"), QStringLiteral("NET MEMBERS"), {405, 18, 536, 620});
-    m_lst1 = new CheckList(m_fraStations);
-    m_lst1->setObjectName(QStringLiteral("lst1"));
+    m_lst1 = named(new CheckList(m_fraStations), QStringLiteral("lst1"));
     m_lst1->setGeometry(14, 24, 504, 566);
     QFont fixed(QStringLiteral("Consolas"), 13, QFont::Normal);
     fixed.setStyleHint(QFont::TypeWriter);
@@ -120,8 +75,7 @@ void MainWindow::buildControls()
     m_lst1->setFont(fixed);
 
     m_fraPreamble = makeFrame(central, QStringLiteral("fraPreamble"), QStringLiteral("PREAMBLE"), {405, 659, 630, 298});
-    m_rtxtPreamble = new QTextEdit(m_fraPreamble);
-    m_rtxtPreamble->setObjectName(QStringLiteral("rtxtPreamble"));
+    m_rtxtPreamble = named(new QTextEdit(m_fraPreamble), QStringLiteral("rtxtPreamble"));
     m_rtxtPreamble->setReadOnly(true);
     m_rtxtPreamble->setGeometry(17, 30, 591, 239);
     m_rtxtPreamble->setFont(designedFont(12));
@@ -139,13 +93,14 @@ void MainWindow::buildControls()
     auto* fraFormData = makeFrame(central, QStringLiteral("fraFormData"), QStringLiteral("NET INFO"), {1472, 18, 409, 615});
     const QFont netInfo = designedFont(14, true);
     QLabel* lblCallSign = makeLabel(fraFormData, QStringLiteral("lblCallSign"), QStringLiteral("CALLSIGN"), {20, 29, 368, 48}, netInfo);
-    m_txtChkin = new CaretLineEdit(fraFormData);
-    m_txtChkin->setObjectName(QStringLiteral("txtChkin"));
+    m_txtChkin = named(new CaretLineEdit(fraFormData), QStringLiteral("txtChkin"));
     m_txtChkin->setGeometry(19, 70, 372, 48);
     m_txtChkin->setFont(designedFont(36, true));
     m_txtChkin->installEventFilter(this);
-    m_lblStatus = makeLabel(fraFormData, QStringLiteral("lblStatus"), QString(), {19, 141, 368, 43}, designedFont(16, true));
-    m_lblStatus->setWordWrap(true);
+    // A long status stays readable in a small window: drawn smaller, or cut with its whole text as tool tip.
+    m_lblStatus = named(new FittingLabel(fraFormData), QStringLiteral("lblStatus"));
+    m_lblStatus->setGeometry(19, 141, 368, 43);
+    m_lblStatus->setFont(designedFont(16, true));
     const QFont count = designedFont(24, true);
     m_lblChkins = makeLabel(fraFormData, QStringLiteral("lblChkins"), QStringLiteral("0"), {164, 191, 82, 43}, count);
     makeLabel(fraFormData, QStringLiteral("Label6"), QStringLiteral("CHECK INS"), {20, 234, 368, 32}, caption);

@@ -54,21 +54,21 @@ QString MonthValues::addSession(SettingsStore& settings, int checkins, int traff
 
 bool MonthValues::reset(SettingsStore& settings)
 {
-    if (!store(settings, {}))
+    if (!store(settings, {}, {{ReportSection, QStringLiteral("ResetReport"), QStringLiteral("True")}}))
         return false;
     m_totals = {};
     m_refused.clear();
     return true;
 }
 
-bool MonthValues::store(SettingsStore& settings, const MonthTotals& totals)
+bool MonthValues::store(SettingsStore& settings, const MonthTotals& totals, const QList<SettingValue>& alongside)
 {
     // The three keys reach the disk together or not at all.
     const qint16 values[] = {totals.sessions, totals.checkins, totals.traffic};
     QList<SettingValue> keys;
     for (int i = 0; i < 3; ++i)
         keys.append({ReportSection, MonthCounterKeys[i], QString::number(values[i])});
-    return settings.SaveSettings(Vrax, keys);
+    return settings.SaveSettings(Vrax, keys + alongside);
 }
 
 } // namespace vrax

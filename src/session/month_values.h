@@ -2,11 +2,13 @@
 
 #include "month_totals.h"
 
+#include <QList>
 #include <QString>
 
 namespace vrax {
 
 class SettingsStore;
+struct SettingValue;
 
 // The month's report values for the run: the three counters that each closed session adds to
 // and the monthly report shows, and the month and year the report is for. The session owns the
@@ -26,8 +28,9 @@ public:
     // order, in one write. Returns why it refused (a total past 32767, counters that could not be
     // loaded, totals that could not be written) with nothing changed, or "" when added.
     QString addSession(SettingsStore& settings, int checkins, int traffic);
-    // The counters become 0 and "0" is stored under the three keys, in the same order. False,
-    // with nothing changed, when the write failed (the store's lastWriteError says why).
+    // The counters become 0: "0" is stored under the three keys, in the same order, and "True" as
+    // Report/ResetReport, in one write. False, with nothing changed, when the write failed (the
+    // store's notSavedText says why).
     bool reset(SettingsStore& settings);
 
     // The month the report is for: as the system spells the month at start-up, or an
@@ -37,7 +40,8 @@ public:
     QString ReportYear;
 
 private:
-    static bool store(SettingsStore& settings, const MonthTotals& totals);
+    // The totals, and `alongside` in the same write.
+    static bool store(SettingsStore& settings, const MonthTotals& totals, const QList<SettingValue>& alongside = {});
 
     MonthTotals m_totals;
     // What kept the last load from taking the stored counters, "" when nothing did.

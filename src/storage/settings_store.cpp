@@ -147,6 +147,15 @@ void SettingsStore::App::set(const QString& sectionName, const QString& keyName,
     }
 }
 
+bool SettingsStore::App::remove(const QString& sectionName, const QString& keyName)
+{
+    const auto sectionIt = sections.find(sectionName.toLower());
+    if (sectionIt == sections.end() || !sectionIt->keys.remove(keyName.toLower()))
+        return false;
+    sectionIt->order.removeAll(keyName.toLower());
+    return true;
+}
+
 int SettingsStore::App::valueCount() const
 {
     int count = 0;
@@ -282,24 +291,22 @@ bool SettingsStore::SaveSetting(const QString& appName, const QString& section, 
     });
 }
 
-bool SettingsStore::SaveSettings(const QString& appName, const QList<SettingValue>& values)
+bool SettingsStore::SaveSettings(const QString& appName, const QList<SettingValue>& values,
+                                 const QList<SettingKey>& deletions)
 {
     return change(appName, OnFailure::Revert, [&](App& a) {
         for (const SettingValue& v : values)
             a.set(v.section, v.key, v.value);
-        return true;
+        bool removed = false;
+        for (const SettingKey& k : deletions)
+            removed = a.remove(k.section, k.key) || removed;
+        return !values.isEmpty() || removed;
     });
 }
 
 bool SettingsStore::DeleteSetting(const QString& appName, const QString& section, const QString& key)
 {
-    return change(appName, OnFailure::Keep, [&](App& a) {
-        const auto sectionIt = a.sections.find(section.toLower());
-        if (sectionIt == a.sections.end() || !sectionIt->keys.remove(key.toLower()))
-            return false;
-        sectionIt->order.removeAll(key.toLower());
-        return true;
-    });
+    return change(appName, OnFailure::Keep, [&](App& a) { return a.remove(section, key); });
 }
 
 QString SettingsStore::notSavedText(const QString& what) const

@@ -18,6 +18,11 @@ struct SettingValue {
     QString value;
 };
 
+struct SettingKey {
+    QString section;
+    QString key;
+};
+
 // Per-user text values addressed by application, section and key. Names match without regard
 // to case ("FGcolor" and "FGColor" are one key). Every change is written to disk before the call
 // returns, so a crash state or a month total survives an abrupt end of the program.
@@ -28,7 +33,8 @@ struct SettingValue {
 // SaveSetting and DeleteSetting change one value: it takes effect for this run even when the
 // write fails (an option chosen stays chosen), and reaches the disk with the next write that
 // succeeds. SaveSettings is a transaction for values that belong together (the month totals, a
-// crash state, a name with its callsign): when the write fails none of them changes.
+// crash state, a name with its callsign, the alternates moving down over a deleted one): when the
+// write fails none of them changes.
 //
 // A settings file that cannot be read as a whole (damaged, cut short, empty, not a regular file,
 // too large) is kept aside under a dated name, the store starts from the values that can still
@@ -44,9 +50,9 @@ public:
     QString GetSetting(const QString& app, const QString& section, const QString& key,
                        const QString& defaultValue = QString()) const;
     bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
-    // Several values of one application in one write: all of them reach the disk, or none changes,
-    // in memory either.
-    bool SaveSettings(const QString& app, const QList<SettingValue>& values);
+    // Several values of one application in one write, and the keys of `deletions` deleted after
+    // them in the same write: all of it reaches the disk, or nothing changes, in memory either.
+    bool SaveSettings(const QString& app, const QList<SettingValue>& values, const QList<SettingKey>& deletions = {});
     bool DeleteSetting(const QString& app, const QString& section, const QString& key);
 
     // The reason the last write failed, in plain upper-case words; "" when it reached the disk.
@@ -80,6 +86,8 @@ private:
         QStringList order;
 
         void set(const QString& section, const QString& key, const QString& value);
+        // False when there was no such key.
+        bool remove(const QString& section, const QString& key);
         int valueCount() const;
     };
 

@@ -1,3 +1,4 @@
+#include "faults.h"
 #include "member_panel.h"
 #include "net_log_export_window.h"
 #include "netlog_fixture.h"
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace vrax;
 using namespace vrax::test;
@@ -481,6 +484,33 @@ private slots:
         QCOMPARE(n.f.settings.GetSetting("VRAX", "NetLog", "Net Frequency"), QString("146.94"));
         QCOMPARE(n.f.settings.GetSetting("VRAX", "NetLog", "Home State"), QString("MS"));
         QCOMPARE(n.f.settings.GetSetting("VRAX", "NetLog", "Format"), QString("ADIF"));
+    }
+
+    void anExportOnAFullDiskLeavesTheFileItWouldReplace()
+    {
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        NetLogFixture n;
+        n.start();
+        n.f.checkIn("w8abc");
+        n.f.action("mnuFileExportNetLog")->trigger();
+        auto* window = n.f.window->findChild<NetLogExportWindow*>("frmExportNetLog");
+        const QString path = n.f.tree.dir.path() + "/exported/net.csv";
+        QDir().mkpath(n.f.tree.dir.path() + "/exported");
+        n.f.tree.writeFile(path, "the export of last week");
+        n.dialogs.saveNames = {path};
+        {
+            ScopedFault full({FailWrite, ENOSPC, "/exported"});
+            QTest::mouseClick(window->findChild<QPushButton*>("cmdExport"), Qt::LeftButton);
+            QVERIFY(full.hits() > 0);
+        }
+        QVERIFY(window->isVisible());
+        QCOMPARE(n.f.messages.asked.size(), 1);
+        QCOMPARE(n.f.messages.asked.first().text,
+                 "THE NET LOG COULD NOT BE WRITTEN TO " + QDir::toNativeSeparators(path) + ": THE DISK IS FULL");
+        QCOMPARE(n.f.tree.readFile(path), QByteArray("the export of last week"));
+        QCOMPARE(QDir(n.f.tree.dir.path() + "/exported").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"net.csv"});
     }
 
     void aCancelledOrFailedExportKeepsTheWindow()

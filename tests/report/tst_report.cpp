@@ -1,4 +1,5 @@
 #include "fake_printer.h"
+#include "faults.h"
 #include "frm_report.h"
 #include "frm_report_editor.h"
 #include "pdf_text.h"
@@ -12,6 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace vrax;
 using namespace vrax::test;
@@ -57,6 +60,8 @@ class ReportWindowsTest : public QObject {
                 qFatal("no control %s", qPrintable(name));
             return child;
         }
+        QString settingsFolder() const { return f.tree.dir.path() + "/settings"; }
+        QByteArray settingsFile() const { return f.tree.readFile(settingsFolder() + "/vrax.json"); }
         QStringList values(FrmReport* report) const
         {
             return {in<QLabel>(report, "lblSC")->text(), in<QLabel>(report, "lblTchkin")->text(),
@@ -438,6 +443,80 @@ private slots:
         QVERIFY(t.f.messages.asked.first().text.contains(key));
         QVERIFY(t.f.messages.asked.first().text.contains("NOTHING WAS SAVED"));
         QCOMPARE(t.stored(), (QStringList{"4", "123", "7"}));
+    }
+
+    // Saves the settings cannot take are told and leave the stored values and the window as they were.
+    void aResetOrCopyThatCannotBeSavedIsTold()
+    {
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        Fixture t;
+        t.f.clock.setToday(QDate(2022, 11, 28));
+        t.storeMonth("4", "123", "7");
+        t.f.settings.SaveSetting("VRAX", "Report", "ResetReport", "False");
+        t.f.open();
+        FrmReport* report = t.openReport();
+        const QByteArray before = t.settingsFile();
+        {
+            ScopedFault full({FailWrite, ENOSPC, t.settingsFolder()});
+            t.click(report, "cmdReset");
+        }
+        QCOMPARE(t.f.messages.asked.size(), 1);
+        QCOMPARE(t.f.messages.asked.last().text,
+                 QString("THE RESET OF THE REPORT NOT SAVED: THE DISK IS FULL. THE MONTH TOTALS ARE UNCHANGED."));
+        QCOMPARE(t.f.messages.asked.last().icon, MessageIcon::Exclamation);
+        QCOMPARE(t.values(report), (QStringList{"4", "123", "7"}));
+        QCOMPARE(t.stored(), (QStringList{"4", "123", "7"}));
+        QCOMPARE(t.f.settings.GetSetting("VRAX", "Report", "ResetReport"), QString("False"));
+        QCOMPARE(t.month().MonthCheckins(), qint16(123));
+        QVERIFY(t.in<QPushButton>(report, "cmdReset")->isEnabled());
+        QCOMPARE(t.settingsFile(), before);
+
+        t.f.messages.answers = {Answer::Yes};
+        {
+            ScopedFault failing({FailSync, EIO, t.settingsFolder()});
+            t.click(report, "CmdCopy");
+        }
+        QCOMPARE(t.f.messages.asked.last().text,
+                 QString("THE REPORT TEXT NOT SAVED: THE DISK REPORTED AN ERROR. IT IS ON THE CLIPBOARD ALL THE SAME."));
+        QVERIFY(clipboard().startsWith("VELDORIA SECTION PHONE NET REPORT FOR November 2022\r\n"));
+        QCOMPARE(t.in<QPushButton>(report, "CmdCopy")->text(), QString("REPORT COPIED"));
+        QCOMPARE(t.f.settings.GetSetting("VRAX", "Report", "Subject"), QString());
+        QCOMPARE(t.settingsFile(), before);
+
+        // On a sound disk both work.
+        t.click(report, "cmdReset");
+        QCOMPARE(t.values(report), (QStringList{"0", "0", "0"}));
+        QCOMPARE(SettingsStore(t.settingsFolder()).GetSetting("VRAX", "Report", "ResetReport"), QString("True"));
+        QVERIFY(!t.in<QPushButton>(report, "cmdReset")->isEnabled());
+    }
+
+    void editorSavesTheThreeCountersTogetherOrNotAtAll()
+    {
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        Fixture t;
+        t.storeMonth("4", "123", "7");
+        frmReportEditor editor(t.f.settings, t.f.messages, nullptr, QSize(1280, 1024));
+        editor.show();
+        t.in<QLineEdit>(&editor, "txtSessions")->setText("5");
+        t.in<QLineEdit>(&editor, "txtCheckins")->setText("130");
+        t.in<QLineEdit>(&editor, "txtTraffic")->setText("8");
+        const QByteArray before = t.settingsFile();
+        {
+            ScopedFault full({FailWrite, ENOSPC, t.settingsFolder()});
+            t.click(&editor, "cmdSave");
+        }
+        QCOMPARE(t.f.messages.asked.size(), 1);
+        QCOMPARE(t.f.messages.asked.first().text,
+                 QString("THE REPORT VALUES NOT SAVED: THE DISK IS FULL. THE STORED VALUES ARE UNCHANGED."));
+        QCOMPARE(t.stored(), (QStringList{"4", "123", "7"}));
+        QCOMPARE(t.settingsFile(), before);
+        QCOMPARE(t.in<QLineEdit>(&editor, "txtCheckins")->text(), QString("130"));
+
+        t.click(&editor, "cmdSave");
+        QCOMPARE(t.f.messages.asked.size(), 1);
+        QCOMPARE(SettingsStore(t.settingsFolder()).GetSetting("VRAX", "Report", "Checkins"), QString("130"));
     }
 
     void theMenuOpensTheEditorModally()

@@ -1,3 +1,4 @@
+#include "faults.h"
 #include "frm_net_ctl.h"
 #include "http_client.h"
 #include "loopback_http_server.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace vrax;
 using namespace vrax::test;
@@ -157,6 +160,8 @@ struct RosterFixture {
         return values;
     }
     QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+    QString settingsFolder() const { return f.tree.dir.path() + QStringLiteral("/settings"); }
+    QByteArray settingsFile() const { return f.tree.readFile(settingsFolder() + QStringLiteral("/vrax.json")); }
 };
 
 } // namespace
@@ -670,6 +675,109 @@ private slots:
         QCOMPARE(r.text("TxtCtlCall"), QString());
         QCOMPARE(r.text("txtDay"), QString());
         QCOMPARE(r.focused(), QStringLiteral("TxtCtlName"));
+    }
+
+    // A change the settings cannot take is told in the status line; the lists, the stored roster
+    // and the main window's net control stay as they were, and the same command works once the
+    // disk takes writes again.
+    void aChangeThatCannotBeSavedIsTold_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("notSaved");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("ADD") << "cmdAdd" << "FRIDAY'S NET CONTROL NOT SAVED: THE DISK IS FULL"
+                             << "FRIDAY'S NET CONTROL SAVED";
+        QTest::newRow("ADD ALT NC") << "cmdAddAltNC" << "ALTERNATE WENDY  W8WED NOT SAVED: THE DISK IS FULL"
+                                    << "ALTERNATE WENDY  W8WED SAVED";
+        QTest::newRow("EDIT") << "cmdEdit" << "ALTERNATE ALICE W8ALX NOT SAVED: THE DISK IS FULL"
+                              << "ALTERNATE ALICE W8ALX SAVED";
+        QTest::newRow("Delete") << "mnuEditDelete"
+                                << "THE DELETION OF ALTERNATE ALBERTA  N8ALB NOT SAVED: THE DISK IS FULL"
+                                << "ALTERNATE ALBERTA  N8ALB DELETED";
+        QTest::newRow("CHANGE") << "CmdChange" << "THE NET MANAGER NOT SAVED: THE DISK IS FULL"
+                                << "THE NET MANAGER SAVED";
+    }
+    void aChangeThatCannotBeSavedIsTold()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, notSaved);
+        QFETCH(QString, saved);
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        RosterFixture r;
+        r.openFromChange();
+        if (command == "cmdAdd") {
+            r.clickLine("lst1", 3);
+            r.type("txtDay", "friday", true);
+        } else if (command == "cmdAddAltNC") {
+            r.clickLine("lst1", 3);
+        } else if (command == "cmdEdit") {
+            r.clickLine("lstAltNC", 2);
+            r.choose(2, "mnuEditEdit");
+            r.type("TxtCtlCall", "W8ALX");
+        } else if (command == "CmdChange") {
+            r.clickLine("lst1", 2);
+            r.type("TxtMgrName", "hank");
+            r.type("TxtMgrCall", "w8hnk");
+        }
+        const auto run = [&] {
+            if (command == "mnuEditDelete")
+                r.choose(1, command);
+            else
+                r.click(command);
+        };
+        const QStringList days = r.lines("lst1");
+        const QStringList alternates = r.lines("lstAltNC");
+        const QStringList storedDays = r.storedDays();
+        const QStringList storedAlternates = r.storedAlternates();
+        const QByteArray before = r.settingsFile();
+        const QString netControl = r.mainLabel("lblNetCtl");
+        {
+            ScopedFault full({FailWrite, ENOSPC, r.settingsFolder()});
+            run();
+            QVERIFY(full.hits() > 0);
+        }
+        QCOMPARE(r.status(), notSaved);
+        QVERIFY(!r.in<QLabel>("lblRosterStatus")->styleSheet().contains(Green));
+        QCOMPARE(r.f.sound.played, QStringList{r.f.tree.tree.notifySound()});
+        QCOMPARE(r.lines("lst1"), days);
+        QCOMPARE(r.lines("lstAltNC"), alternates);
+        QCOMPARE(r.storedDays(), storedDays);
+        QCOMPARE(r.storedAlternates(), storedAlternates);
+        QCOMPARE(r.settingsFile(), before);
+        QCOMPARE(r.mainLabel("lblNetCtl"), netControl);
+        QVERIFY(r.window()->isVisible());
+        if (command == "CmdChange") // the session's manager is changed all the same
+            QCOMPARE(r.mainLabel("lblNetMgr"), QStringLiteral("HANK   W8HNK"));
+
+        run();
+        QCOMPARE(r.status(), saved);
+        QVERIFY(r.in<QLabel>("lblRosterStatus")->styleSheet().contains(Green));
+        QVERIFY(r.settingsFile() != before);
+        QCOMPARE(r.f.sound.played.size(), 1);
+        if (command == "cmdEdit")
+            QCOMPARE(r.get("AltNCS", "3"), QStringLiteral("ALICE W8ALX"));
+    }
+
+    void aServerRosterThatCannotBeSavedLeavesTheStoredOneShown()
+    {
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        RosterFixture r;
+        r.openMain();
+        const QByteArray before = r.settingsFile();
+        {
+            ScopedFault full({FailWrite, ENOSPC, r.settingsFolder()});
+            r.openFromChange();
+        }
+        QCOMPARE(r.status(), QStringLiteral("THE ROSTER FROM 127.0.0.1 NOT SAVED: THE DISK IS FULL. THE STORED ROSTER IS SHOWN"));
+        QVERIFY(!r.in<QLabel>("lblRosterStatus")->styleSheet().contains(Green));
+        QCOMPARE(r.lines("lst1"), StoredDays);
+        QCOMPARE(r.lines("lstAltNC"), StoredAlternates);
+        QCOMPARE(r.storedDays(), StoredDays);
+        QCOMPARE(r.settingsFile(), before);
+        // The server's file is kept all the same.
+        QCOMPARE(r.f.tree.readFile(r.f.tree.tree.driveRoot() + "encdb.txt"), joined(serverRosterRecords()));
     }
 
     void missingInstructions()

@@ -1,3 +1,4 @@
+#include "faults.h"
 #include "http_client.h"
 #include "loopback_http_server.h"
 #include "roster_files.h"
@@ -5,10 +6,13 @@
 #include "roster_store.h"
 #include "settings_store.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace vrax;
 using namespace vrax::test;
@@ -35,6 +39,17 @@ struct LoadFixture {
     RosterLoad load(const QString& path = QStringLiteral("/files/encdb.txt"), std::chrono::milliseconds timeout = 2s)
     {
         return LoadServerRoster(http, {server.url(path), timeout}, roster, localCopy);
+    }
+    void writeLocalCopy(const QByteArray& bytes) const
+    {
+        QFile file(localCopy);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the local copy");
+    }
+    // What the fixture's folder holds: no temporary file may stay behind.
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     QByteArray localBytes() const
     {
@@ -145,6 +160,53 @@ private slots:
         QCOMPARE(load.status, QStringLiteral("NO NET SERVER IS SET UP: THE STORED ROSTER IS SHOWN"));
         QCOMPARE(load.lists.alternates, StoredAlternates);
         QVERIFY(f.server.requests.isEmpty());
+    }
+
+    void aRosterThatCannotBeSavedLeavesTheStoredOne()
+    {
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        LoadFixture f;
+        f.server.serve(QStringLiteral("/files/encdb.txt"), joined(serverRosterRecords()));
+        RosterLoad load;
+        {
+            ScopedFault full({FailWrite, ENOSPC, f.dir.path() + QStringLiteral("/settings")});
+            load = f.load();
+        }
+        QCOMPARE(load.outcome, RosterLoad::Outcome::NotUpdated);
+        QCOMPARE(load.status, QStringLiteral("THE ROSTER FROM 127.0.0.1 NOT SAVED: THE DISK IS FULL. THE STORED ROSTER IS SHOWN"));
+        QCOMPARE(load.lists.weekdays, StoredDays);
+        QCOMPARE(load.lists.alternates, StoredAlternates);
+        QCOMPARE(SettingsStore(f.dir.path() + QStringLiteral("/settings")).GetSetting(Vrax, "NetCtl", "Sunday"),
+                 QStringLiteral("OLD"));
+        QCOMPARE(f.localBytes(), joined(serverRosterRecords()));
+    }
+
+    void localCopyReplacedWhole()
+    {
+        LoadFixture f;
+        f.server.serve(QStringLiteral("/files/encdb.txt"), joined(serverRosterRecords()));
+        f.writeLocalCopy("first");
+        QCOMPARE(f.load().outcome, RosterLoad::Outcome::Updated);
+        QCOMPARE(f.localBytes(), joined(serverRosterRecords()));
+        QCOMPARE(f.entries(), (QStringList{"encdb.txt", "settings"}));
+    }
+
+    void localCopyFailureLeavesTheOldFile()
+    {
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        LoadFixture f;
+        f.server.serve(QStringLiteral("/files/encdb.txt"), joined(serverRosterRecords()));
+        f.writeLocalCopy("old roster");
+        RosterLoad load;
+        {
+            ScopedFault full({FailWrite, ENOSPC, QStringLiteral("encdb.txt")});
+            load = f.load();
+        }
+        QCOMPARE(load.status, QStringLiteral("ROSTER UPDATED FROM 127.0.0.1 (ITS LOCAL COPY WAS NOT SAVED: THE DISK IS FULL)"));
+        QCOMPARE(f.localBytes(), QByteArray("old roster"));
+        QCOMPARE(f.entries(), (QStringList{"encdb.txt", "settings"}));
     }
 
     void localCopyNotWritable()

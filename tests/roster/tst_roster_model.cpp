@@ -1,6 +1,6 @@
 #include "deployment_data.h"
+#include "faults.h"
 #include "first_run_roster.h"
-#include "local_copy.h"
 #include "net_control.h"
 #include "roster_entry.h"
 #include "roster_files.h"
@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace vrax;
 using namespace vrax::test;
@@ -227,7 +229,8 @@ private slots:
         QFETCH(QStringList, after);
         StoreFixture f;
         f.setAlternates(stored);
-        QCOMPARE(f.roster.addAlternate(QStringLiteral("NEW N8EW")), added);
+        const RosterStore::AddOutcome outcome = f.roster.addAlternate(QStringLiteral("NEW N8EW"));
+        QCOMPARE(outcome, added ? RosterStore::AddOutcome::Added : RosterStore::AddOutcome::AllInUse);
         QCOMPARE(f.alternateKeys(), after);
     }
 
@@ -264,7 +267,7 @@ private slots:
         const RosterFile file = RosterFile::read(joined(serverRosterRecords()));
         QVERIFY(file.isRosterFile());
         QVERIFY(file.isComplete());
-        const RosterLists lists = applyServerRoster(file, f.roster);
+        const RosterLists lists = applyServerRoster(file, f.roster).value();
         QCOMPARE(lists.weekdays, (QStringList{"SAM  W8SUN", "MONA  K8MON", "TOM  N8TUE", "WENDY  W8WED", "THEO  KD8THU",
                                               "FRIEDA  AB8FRI", "SATCHEL  W8SAT"}));
         QCOMPARE(lists.alternates,
@@ -283,7 +286,7 @@ private slots:
         records[2] = rosterRecord("Tuesday", "", "");
         records[7] = QByteArray("         N8QQ   QUINCY Q       ");
         records[7].truncate(30);
-        const RosterLists lists = applyServerRoster(RosterFile::read(joined(records)), f.roster);
+        const RosterLists lists = applyServerRoster(RosterFile::read(joined(records)), f.roster).value();
         QCOMPARE(lists.weekdays.at(2), QStringLiteral("VACANT  NONE"));
         QCOMPARE(f.get(QStringLiteral("NetCtl"), QStringLiteral("Tuesday")), QStringLiteral("VACANT"));
         QCOMPARE(f.get(QStringLiteral("NetCtlCall"), QStringLiteral("Tuesday")), QStringLiteral("NONE"));
@@ -353,7 +356,7 @@ private slots:
         const RosterFile file = RosterFile::read(bytes);
         QCOMPARE(file.isRosterFile(), rosterFile);
         QCOMPARE(file.usableRecords(), usable);
-        const RosterLists lists = file.isRosterFile() ? applyServerRoster(file, f.roster) : storedRosterLists(f.roster);
+        const RosterLists lists = file.isRosterFile() ? applyServerRoster(file, f.roster).value() : storedRosterLists(f.roster);
         QCOMPARE(lists.weekdays, weekdays);
         QCOMPARE(lists.alternates, alternates);
         // What the lists show is what is stored.
@@ -423,33 +426,79 @@ private slots:
         QCOMPARE(f.roster.manager().name, QString());
     }
 
-    void localCopyReplacedWhole()
+    // A change that cannot be written leaves the whole roster as it was, on the disk and in
+    // memory: no name without its callsign, no alternate moved halfway.
+    void aChangeThatCannotBeWrittenChangesNothing_data()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("encdb.txt"));
-        QVERIFY(replaceFileAtomically(path, "first").isEmpty());
-        QVERIFY(replaceFileAtomically(path, joined(serverRosterRecords())).isEmpty());
-        QFile file(path);
+        QTest::addColumn<QString>("change");
+        QTest::newRow("weekday") << "weekday";
+        QTest::newRow("manager") << "manager";
+        QTest::newRow("alternate") << "alternate";
+        QTest::newRow("added alternate") << "add";
+        QTest::newRow("deleted alternate") << "delete";
+        QTest::newRow("deleted last alternate") << "delete last";
+        QTest::newRow("server roster") << "server";
+    }
+    void aChangeThatCannotBeWrittenChangesNothing()
+    {
+        QFETCH(QString, change);
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        StoreFixture f;
+        for (const QString& day : weekdayNames())
+            f.roster.setWeekday(day, QStringLiteral("OLD"), QStringLiteral("W8OLD"));
+        f.roster.setManager(QStringLiteral("GLORIA"), QStringLiteral("KE8PIN"));
+        f.setAlternates({"A W8A", "B W8B", "C W8C", "D W8D"});
+        const QStringList days = f.roster.weekdayLines();
+        const QStringList alternates = f.alternateKeys();
+        QFile file(f.dir.filePath(QStringLiteral("vrax.json")));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), joined(serverRosterRecords()));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("encdb.txt")});
+        const QByteArray before = file.readAll();
+        file.close();
+        {
+            ScopedFault full({FailWrite, ENOSPC, f.dir.path()});
+            if (change == "weekday")
+                QVERIFY(!f.roster.setWeekday(QStringLiteral("Monday"), QStringLiteral("MONA"), QStringLiteral("K8MON")));
+            else if (change == "manager")
+                QVERIFY(!f.roster.setManager(QStringLiteral("HANK"), QStringLiteral("W8HNK")));
+            else if (change == "alternate")
+                QVERIFY(!f.roster.setAlternate(2, QStringLiteral("BEA W8B")));
+            else if (change == "add")
+                QCOMPARE(f.roster.addAlternate(QStringLiteral("E W8E")), RosterStore::AddOutcome::NotSaved);
+            else if (change == "delete")
+                QVERIFY(!f.roster.deleteAlternate(2));
+            else if (change == "delete last")
+                QVERIFY(!f.roster.deleteAlternate(4));
+            else
+                QVERIFY(!applyServerRoster(RosterFile::read(joined(serverRosterRecords())), f.roster));
+            QVERIFY(full.hits() > 0);
+        }
+        QCOMPARE(f.settings.lastWriteError(), QStringLiteral("THE DISK IS FULL"));
+        QCOMPARE(f.roster.weekdayLines(), days);
+        QCOMPARE(f.roster.manager().name, QStringLiteral("GLORIA"));
+        QCOMPARE(f.roster.manager().call, QStringLiteral("KE8PIN"));
+        QCOMPARE(f.alternateKeys(), alternates);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
-    void localCopyFailureLeavesTheOldFile()
+    void aFirstRunRosterThatCannotBeWrittenIsTriedAgain()
     {
-        QTemporaryDir dir;
-        QVERIFY(!replaceFileAtomically(dir.filePath(QStringLiteral("no/such/folder/encdb.txt")), "x").isEmpty());
-
-        const QString path = dir.filePath(QStringLiteral("encdb.txt"));
-        QVERIFY(replaceFileAtomically(path, "old roster").isEmpty());
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const QString failure = replaceFileAtomically(path, "new roster");
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (failure.isEmpty())
-            QSKIP("this user may write into a read-only folder");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("old roster"));
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        StoreFixture f;
+        const DefaultRoster roster = readDefaultRoster(DeploymentData::forProgram().path(QStringLiteral("default-roster.txt")));
+        {
+            ScopedFault failing({FailSync, EIO, f.dir.path()});
+            QVERIFY(!writeFirstRunRoster(f.roster, roster));
+        }
+        QCOMPARE(f.roster.weekdayLines(), QStringList(7, QStringLiteral(" ")));
+        QCOMPARE(f.roster.manager().name, QString());
+        QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("vrax.json"))));
+        // Nothing was stored, so the next start writes the roster.
+        QVERIFY(writeFirstRunRoster(f.roster, roster));
+        QCOMPARE(SettingsStore(f.dir.path()).GetSetting(Vrax, QStringLiteral("NetCtl"), QStringLiteral("Tuesday")),
+                 QStringLiteral("ALT NCS"));
     }
 };
 

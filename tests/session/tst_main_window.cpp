@@ -1,3 +1,4 @@
+#include "fitting_label.h"
 #include "unwritable_file.h"
 #include "window_fixture.h"
 
@@ -462,6 +463,56 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f.lines("lstDS"), QStringList{"W8OLD OTTO"});
         QCOMPARE(counties->currentItem()->text(), f.areas.AreaNames(1));
+    }
+
+    // A status text always ends inside its room: whole, a little smaller, or cut with "…".
+    void aStatusTextFitsItsRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("room"); // "wide", "two small lines", "tiny"
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("cut");
+        const QString longText = "W8ALD DATE NOT SAVED (CANNOT WRITE Aldermere.dat: THE DISK IS FULL)  -  BRINDLE NOT "
+                                 "SEARCHED (THE FILE CANNOT BE READ); PINECREST NOT SEARCHED (NO PERMISSION); 3 MORE "
+                                 "AREAS NOT SEARCHED";
+        QTest::newRow("short text, wide room") << "W8ZZ NOT FOUND" << "wide" << false << false;
+        QTest::newRow("long text, wide room") << longText << "wide" << false << false;
+        QTest::newRow("two lines only at a smaller size") << "W8ALD DATE NOT SAVED (A B C D E F G H)" << "two small lines"
+                                                          << true << false;
+        QTest::newRow("long text, tiny room") << longText << "tiny" << true << true;
+        QTest::newRow("one long word") << QString(80, 'W') << "tiny" << true << true;
+    }
+    void aStatusTextFitsItsRoom()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, room);
+        QFETCH(bool, smaller);
+        QFETCH(bool, cut);
+        QFont font("DejaVu Sans", 12, QFont::Bold);
+        QFont smallest = font;
+        smallest.setPointSizeF(9);
+        QSize size(900, 300);
+        if (room == "two small lines")
+            size = QSize(QFontMetrics(smallest).horizontalAdvance(text) * 6 / 10, 2 * QFontMetrics(smallest).lineSpacing());
+        else if (room == "tiny")
+            size = QSize(190, 30);
+
+        const FittedText fitted = fitText(text, font, size, 9);
+        QCOMPARE(fitted.cut, cut);
+        QCOMPARE(fitted.font.pointSizeF() < 12, smaller);
+        QVERIFY(fitted.font.pointSizeF() >= 9);
+        const QFontMetrics metrics(fitted.font);
+        QVERIFY(!fitted.lines.isEmpty());
+        QVERIFY(fitted.lines.size() * metrics.lineSpacing() <= size.height());
+        for (const QString& line : fitted.lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= size.width(), qPrintable(line));
+        if (cut) {
+            QVERIFY(fitted.lines.last().endsWith(QChar(0x2026)));
+            // The beginning of the text is shown.
+            QVERIFY(QString(text).remove(' ').startsWith(fitted.lines.join("").remove(' ').chopped(1)));
+        } else {
+            QCOMPARE(fitted.lines.join("").remove(' '), QString(text).remove(' ')); // every word shown
+        }
     }
 };
 

@@ -109,8 +109,9 @@ private slots:
         storeMonth(settings, "4", "40000", "7");
         MonthValues month;
         QVERIFY(!month.load(settings).isEmpty());
-        month.reset(settings);
+        QVERIFY(month.reset(settings));
         QCOMPARE(stored(settings), (QStringList{"0", "0", "0"}));
+        QCOMPARE(settings.GetSetting("VRAX", "Report", "ResetReport"), QString("True"));
         QCOMPARE(month.addSession(settings, 12, 3), QString());
         QCOMPARE(stored(settings), (QStringList{"1", "12", "3"}));
     }

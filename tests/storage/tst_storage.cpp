@@ -54,6 +54,22 @@ private slots:
         QVERIFY(reopened.lastWriteError().isEmpty());
     }
 
+    void aTransactionStoresAndDeletesInOneWrite()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        store.SaveSettings("VRAX", {{"AltNCS", "1", "ANN W8A"}, {"AltNCS", "2", "BOB W8B"}, {"AltNCS", "3", "CY W8C"}});
+        QVERIFY(store.SaveSettings("VRAX", {{"AltNCS", "1", "BOB W8B"}, {"AltNCS", "2", "CY W8C"}},
+                                   {{"altncs", "3"}, {"AltNCS", "NoSuchKey"}}));
+        SettingsStore reopened(dir.path());
+        QCOMPARE(reopened.GetSetting("VRAX", "AltNCS", "1"), QString("BOB W8B"));
+        QCOMPARE(reopened.GetSetting("VRAX", "AltNCS", "2"), QString("CY W8C"));
+        QCOMPARE(reopened.GetSetting("VRAX", "AltNCS", "3", "gone"), QString("gone"));
+        // Deletions alone are a change too.
+        QVERIFY(store.SaveSettings("VRAX", {}, {{"AltNCS", "2"}}));
+        QCOMPARE(SettingsStore(dir.path()).GetSetting("VRAX", "AltNCS", "2", "gone"), QString("gone"));
+    }
+
     void damagedSettingsFileReadsEmpty()
     {
         QTemporaryDir dir;

@@ -272,6 +272,7 @@ private slots:
             ScopedFault fault({ops, error, dir.path(), 0, -1, shortBytes});
             QVERIFY(!store.SaveSetting(Vrax, "Report", "Sessions", "42"));
             QVERIFY(!store.SaveSettings(Vrax, {{"Report", "Checkins", "120"}, {"Report", "Traffic", "11"}}));
+            QVERIFY(!store.SaveSettings(Vrax, {{"Report", "Sessions", "43"}}, {{"NetCtl", "Sunday"}}));
             QVERIFY(!store.SaveSetting(Vrax, "NewSection", "Key", "value"));
             QVERIFY(!store.DeleteSetting(Vrax, "Options", "Ding"));
         }
@@ -285,6 +286,7 @@ private slots:
         QCOMPARE(store.GetSetting(Vrax, "Options", "Ding", "none"), QString("none"));
         QCOMPARE(store.GetSetting(Vrax, "Report", "Checkins"), QString("112"));
         QCOMPARE(store.GetSetting(Vrax, "Report", "Traffic"), QString("10"));
+        QCOMPARE(store.GetSetting(Vrax, "NetCtl", "Sunday"), QString("MARGARET"));
         QCOMPARE(SettingsStore(dir.path()).GetSetting(Vrax, "Report", "Sessions"), QString("41"));
         // The next write on a sound disk takes the single values along.
         QVERIFY(store.SaveSetting(Vrax, "Options", "RetainCheckmark", "True"));

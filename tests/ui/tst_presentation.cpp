@@ -1,4 +1,5 @@
 #include "appearance_values.h"
+#include "fitting_label.h"
 #include "member_panel.h"
 #include "presentation.h"
 #include "window_fixture.h"
@@ -491,6 +492,38 @@ private slots:
         QTRY_COMPARE(look.clientSize(), before);
         QCOMPARE(look.font("lst1").pointSizeF(), lst1Size);
         QCOMPARE(look.control("rtxtPreamble")->geometry(), preamble);
+    }
+
+    // On a small screen a long status is drawn inside its place, its beginning readable and the
+    // whole text in the tool tip; a short one keeps the label's full size.
+    void aLongStatusStaysInsideItsPlaceOnASmallScreen()
+    {
+        LookFixture look(true, QSize(1024, 768));
+        look.open();
+        auto* status = qobject_cast<FittingLabel*>(look.control("lblStatus"));
+        QVERIFY(status);
+        const QString text = "W8ALD DATE NOT SAVED (CANNOT WRITE Aldermere.dat: THE DISK IS FULL)  -  BRINDLE NOT "
+                             "SEARCHED (THE FILE CANNOT BE READ)";
+        // Wrapped in the label's own font, the text needs far more room than its place has.
+        const QRect place = status->contentsRect();
+        QVERIFY(QFontMetrics(status->font()).boundingRect(QRect(0, 0, place.width(), 0), Qt::TextWordWrap, text).height()
+                > 2 * place.height());
+
+        look.f.window->setStatus(text);
+        status->grab();
+        const FittedText shown = status->shown();
+        QCOMPARE(status->text(), text);
+        QVERIFY(shown.cut);
+        QVERIFY(shown.lines.first().startsWith("W8ALD DATE"));
+        QVERIFY(shown.lines.size() * QFontMetrics(shown.font).lineSpacing() <= place.height());
+        QVERIFY(shown.font.pointSizeF() >= status->font().pointSizeF() * FittingLabel::SmallestShare - 0.01);
+        QCOMPARE(status->toolTip(), text);
+
+        look.f.window->setStatus("W8ZZ NOT FOUND");
+        status->grab();
+        QVERIFY(!status->shown().cut);
+        QCOMPARE(status->shown().font.pointSizeF(), status->font().pointSizeF());
+        QCOMPARE(status->toolTip(), QString());
     }
 
     void minimisingLeavesTheControlsAlone()
