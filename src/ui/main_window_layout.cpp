@@ -35,6 +35,15 @@ public:
             if (place.name == name)
                 place.rect.moveTop(top);
     }
+    // Shortens a control that would reach below `bottom`; its top stays.
+    void endAbove(const QString& name, double bottom)
+    {
+        for (ControlPlace& place : m_layout.places)
+            if (place.name == name && place.rect.bottom() > bottom)
+                place.rect.setBottom(qMax(place.rect.top(), bottom));
+    }
+
+    QRectF rectOf(const QString& name) const { return m_layout.rectOf(name); }
 
 private:
     MainWindowLayout& m_layout;
@@ -127,25 +136,34 @@ MainWindowLayout LayoutMainWindow(const LayoutInput& in)
         const double fW = formData.width(), fH = formData.height();
         pass.set(name("lblCallSign"), (fW - in.callSignWidth) / 2, fH * 0.0464, fW * 0.9, fH * 0.0773);
         pass.set(name("lblStatus"), fW * 0.0454, fH * 0.23, fW * 0.9, fH * 0.07);
-        pass.set(name("txtChkin"), fW * 0.0454, fH * 0.1133, fW * 0.909, fH * 0.0773);
+        const QRectF chkin = pass.set(name("txtChkin"), fW * 0.0454, fH * 0.1133, fW * 0.909, fH * 0.0773);
         const QRectF chkins = pass.centred(name("lblChkins"), fW, fH * 0.31, fW * 0.2, fH * 0.07);
         const QRectF label6 = pass.centred(name("Label6"), fW, fH * 0.38, fW * 0.9, fH * 0.0515);
         const QRectF traffic = pass.centred(name("lblTraffic"), fW, fH * 0.45, chkins.width(), chkins.height());
         const QRectF label1 = pass.centred(name("Label1"), fW, fH * 0.53, label6.width(), label6.height());
-        pass.centred(name("Label4"), fW, fH * 0.6, fW * 0.9, 400);
+        const QRectF label4 = pass.centred(name("Label4"), fW, fH * 0.6, fW * 0.9, 400);
         const QRectF netCtl = pass.centred(name("lblNetCtl"), fW, fH * 0.68, fW * 0.9, fH * 0.0721);
-        pass.centred(name("Label2"), fW, fH * 0.75, fW * 0.9, netCtl.height());
+        const QRectF label2 = pass.centred(name("Label2"), fW, fH * 0.75, fW * 0.9, netCtl.height());
         const QRectF netMgr = pass.centred(name("lblNetMgr"), fW, fH * 0.83, fW * 0.9, netCtl.height());
-        pass.centred(name("CmdChange"), fW, fH * 0.9, fW * 0.4, fH * 0.07);
+        const QRectF change = pass.centred(name("CmdChange"), fW, fH * 0.9, fW * 0.4, fH * 0.07);
 
-        // On a 1024 x 768 screen the lower labels of the panel take places of their own.
+        // On a 1024 x 768 screen the net control and the net manager, each right under its caption,
+        // stand one on the other on the CHANGE button, clear of the traffic count above them.
         if (in.screen == QSize(1024, 768)) {
-            pass.moveTop(name("lblNetMgr"), (fH - netMgr.height()) / 1.07);
-            pass.moveTop(name("lblNetCtl"), (fH - netCtl.height()) / 1.32);
-            pass.moveTop(name("Label2"), (fH - netMgr.height()) / 1.19);
-            // Just under the traffic count, but never over its caption.
-            pass.moveTop(name("Label4"), qMax(traffic.height() + traffic.top() + 200, label1.bottom()));
+            const double netMgrTop = change.top() - netMgr.height();
+            const double label2Top = netMgrTop - label2.height();
+            const double netCtlTop = label2Top - netCtl.height();
+            pass.moveTop(name("lblNetMgr"), netMgrTop);
+            pass.moveTop(name("Label2"), label2Top);
+            pass.moveTop(name("lblNetCtl"), netCtlTop);
+            // Never over the traffic count's caption, should the panel be too short for them all.
+            pass.moveTop(name("Label4"), qMax(netCtlTop - label4.height(),
+                                              qMax(traffic.height() + traffic.top() + 200, label1.bottom())));
         }
+        // A label ends where the control under it begins: none lies partly under another.
+        pass.endAbove(name("lblCallSign"), chkin.top());
+        pass.endAbove(name("lblNetCtl"), pass.rectOf(name("Label2")).top());
+        pass.endAbove(name("lblNetMgr"), change.top());
     }
 
     const QRectF deleted = pass.set(name("fraDeletedStations"), formData.left(), H * 0.78, formData.width(), H * 0.13);

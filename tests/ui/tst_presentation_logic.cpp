@@ -33,6 +33,32 @@ void compareRect(const QRectF& actual, const QRectF& expected, const char* name)
                              .arg(expected.left()).arg(expected.top()).arg(expected.width()).arg(expected.height())));
 }
 
+// The controls each panel holds, as the window builds them.
+const QList<std::pair<const char*, QStringList>>& panelControls()
+{
+    static const QList<std::pair<const char*, QStringList>> panels{
+        {"fraCounties", {"lstCounties"}},
+        {"FraStations", {"lst1"}},
+        {"fraPreamble", {"rtxtPreamble"}},
+        {"fraAdd",
+         {"lblIDTime", "lblMode", "TxtNew", "LblNew", "txtCall", "lblCall", "txtName", "lblName", "txtCounty",
+          "lblCounty", "txtStatus", "lblStatus1", "txtCS", "lblCS", "cmdSave", "cmdCancel"}},
+        {"FraSearch", {"lstEarly", "cmdClear", "CmdRefresh"}},
+        {"fraFormData",
+         {"lblCallSign", "txtChkin", "lblStatus", "lblChkins", "Label6", "lblTraffic", "Label1", "Label4", "lblNetCtl",
+          "Label2", "lblNetMgr", "CmdChange"}},
+        {"fraDeletedStations", {"lstDS"}},
+    };
+    return panels;
+}
+
+// More than a rounding error of common area.
+bool overlap(const QRectF& a, const QRectF& b)
+{
+    const QRectF common = a.intersected(b);
+    return common.width() > 0.5 && common.height() > 0.5;
+}
+
 } // namespace
 
 class PresentationLogicTest : public QObject {
@@ -171,11 +197,13 @@ private slots:
         // The net info: centred labels, the call sign heading by its width before the pass.
         const double infoW = W * 0.2148, infoH = H * 0.63;
         compareRect(layout.rectOf("fraFormData"), QRectF(W / 1.3 + 110, H * 0.0187, infoW, infoH), "fraFormData");
-        compareRect(layout.rectOf("lblCallSign"), QRectF((infoW - 1000) / 2, infoH * 0.0464, infoW * 0.9, infoH * 0.0773), "lblCallSign");
+        // Down to the check-in box under it.
+        compareRect(layout.rectOf("lblCallSign"), QRectF((infoW - 1000) / 2, infoH * 0.0464, infoW * 0.9, infoH * (0.1133 - 0.0464)), "lblCallSign");
         compareRect(layout.rectOf("txtChkin"), QRectF(infoW * 0.0454, infoH * 0.1133, infoW * 0.909, infoH * 0.0773), "txtChkin");
         compareRect(layout.rectOf("lblTraffic"), QRectF(infoW * 0.4, infoH * 0.45, infoW * 0.2, infoH * 0.07), "lblTraffic");
         compareRect(layout.rectOf("Label4"), QRectF(infoW * 0.05, infoH * 0.6, infoW * 0.9, 400), "Label4");
-        compareRect(layout.rectOf("lblNetMgr"), QRectF(infoW * 0.05, infoH * 0.83, infoW * 0.9, infoH * 0.0721), "lblNetMgr");
+        // Down to the CHANGE button under it.
+        compareRect(layout.rectOf("lblNetMgr"), QRectF(infoW * 0.05, infoH * 0.83, infoW * 0.9, infoH * 0.07), "lblNetMgr");
         compareRect(layout.rectOf("CmdChange"), QRectF(infoW * 0.3, infoH * 0.9, infoW * 0.4, infoH * 0.07), "CmdChange");
 
         // The right column's foot.
@@ -239,6 +267,46 @@ private slots:
         QCOMPARE(LayoutMainWindow(client(false)).lines, off);
     }
 
+    // The client area of the main window as it opens on each screen: the screen less the room kept
+    // around the window and the menu bar, at 15 twips to the pixel.
+    void noControlLiesOverAnotherInItsPanel_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSizeF>("clientArea");
+        QTest::addColumn<bool>("preambleShown");
+        const QList<std::pair<QSize, QSizeF>> screens{{QSize(1024, 768), QSizeF(1008 * 15, 668 * 15)},
+                                                      {QSize(1280, 960), QSizeF(1264 * 15, 860 * 15)},
+                                                      {QSize(1920, 1080), QSizeF(1904 * 15, 980 * 15)}};
+        for (const auto& [screen, area] : screens)
+            for (const bool shown : {true, false})
+                QTest::addRow("%dx%d preamble %s", screen.width(), screen.height(), shown ? "on" : "off")
+                    << screen << area << shown;
+    }
+    void noControlLiesOverAnotherInItsPanel()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSizeF, clientArea);
+        QFETCH(bool, preambleShown);
+        LayoutInput input = client(preambleShown, screen);
+        input.width = clientArea.width();
+        input.height = clientArea.height();
+        const MainWindowLayout layout = LayoutMainWindow(input);
+        QStringList faults;
+        for (const auto& [panel, controls] : panelControls()) {
+            if (!preambleShown && QLatin1String(panel) == QLatin1String("fraPreamble"))
+                continue;
+            for (qsizetype i = 0; i < controls.size(); ++i)
+                for (qsizetype j = i + 1; j < controls.size(); ++j)
+                    if (overlap(layout.rectOf(controls[i]), layout.rectOf(controls[j])))
+                        faults << controls[i] + QLatin1String(" over ") + controls[j];
+        }
+        const QRectF netInfo = layout.rectOf("fraFormData");
+        for (const QString& control : panelControls()[5].second)
+            if (layout.rectOf(control).bottom() > netInfo.height())
+                faults << control + QLatin1String(" below NET INFO");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    }
+
     void aScreenOfExactly1024x768MovesTheLowerNetInfoLabels_data()
     {
         QTest::addColumn<QSize>("screen");
@@ -254,22 +322,35 @@ private slots:
         const MainWindowLayout layout = LayoutMainWindow(client(true, screen));
         const double fH = 12000 * 0.63;
         const double valueHeight = fH * 0.0721;
-        const QRectF traffic = layout.rectOf("lblTraffic");
         const QRectF trafficCaption = layout.rectOf("Label1");
         if (moved) {
-            QCOMPARE(layout.rectOf("lblNetMgr").top(), (fH - valueHeight) / 1.07);
-            QCOMPARE(layout.rectOf("lblNetCtl").top(), (fH - valueHeight) / 1.32);
-            QCOMPARE(layout.rectOf("Label2").top(), (fH - valueHeight) / 1.19);
-            // Under the traffic count, and not over its caption.
-            QCOMPARE(layout.rectOf("Label4").top(), qMax(traffic.bottom() + 200, trafficCaption.bottom()));
-            QVERIFY(layout.rectOf("Label4").top() >= trafficCaption.bottom());
+            // Stacked on the CHANGE button: each value right under its caption.
+            QCOMPARE(layout.rectOf("lblNetMgr").top(), fH * 0.9 - valueHeight);
+            QCOMPARE(layout.rectOf("Label2").top(), fH * 0.9 - 2 * valueHeight);
+            QCOMPARE(layout.rectOf("lblNetCtl").top(), fH * 0.9 - 3 * valueHeight);
+            QCOMPARE(layout.rectOf("Label4").top(), fH * 0.9 - 3 * valueHeight - 400);
+            QCOMPARE(layout.rectOf("lblNetMgr").height(), valueHeight);
+            QCOMPARE(layout.rectOf("lblNetCtl").height(), valueHeight);
+            // The net control's caption stands apart from the traffic count's.
+            QVERIFY(layout.rectOf("Label4").top() > trafficCaption.bottom() + 200);
         } else {
             QCOMPARE(layout.rectOf("lblNetMgr").top(), fH * 0.83);
             QCOMPARE(layout.rectOf("lblNetCtl").top(), fH * 0.68);
             QCOMPARE(layout.rectOf("Label2").top(), fH * 0.75);
             QCOMPARE(layout.rectOf("Label4").top(), fH * 0.6);
+            // The values end where the caption or button under them begins.
+            QCOMPARE(layout.rectOf("lblNetCtl").height(), fH * 0.07);
+            QCOMPARE(layout.rectOf("lblNetMgr").height(), fH * 0.07);
         }
-        QCOMPARE(layout.rectOf("lblNetMgr").height(), valueHeight);
+    }
+
+    void theNetControlCaptionKeepsOffTheTrafficCaptionInAShortPanel()
+    {
+        // A window made small on a 1024 x 768 screen: too short for the stack on the CHANGE button.
+        LayoutInput input = client(true, QSize(1024, 768));
+        input.height = 5400;
+        const MainWindowLayout layout = LayoutMainWindow(input);
+        QCOMPARE(layout.rectOf("Label4").top(), layout.rectOf("Label1").bottom());
     }
 };
 
