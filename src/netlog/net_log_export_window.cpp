@@ -70,9 +70,9 @@ NetLogExportWindow::NetLogExportWindow(QList<ExportableSession> sessions, Servic
     buttons->addStretch(1);
     auto* cmdExport = named(new QPushButton(QStringLiteral("&Export..."), this), QStringLiteral("cmdExport"));
     cmdExport->setDefault(true);
-    auto* cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("cmdCancel"));
+    m_cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("cmdCancel"));
     buttons->addWidget(cmdExport);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_cmdCancel);
     layout->addLayout(buttons);
 
     const SettingsStore& settings = m_services.settings;
@@ -87,7 +87,7 @@ NetLogExportWindow::NetLogExportWindow(QList<ExportableSession> sessions, Servic
         m_txtHomeState->setText(text.toUpper());
     });
     connect(cmdExport, &QPushButton::clicked, this, &NetLogExportWindow::cmdExport_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool NetLogExportWindow::adifChosen() const { return m_optAdif->isChecked(); }
@@ -98,12 +98,38 @@ void NetLogExportWindow::showChoice()
     m_txtHomeState->setEnabled(adifChosen());
 }
 
-void NetLogExportWindow::refuse(QLineEdit* box, const QString& text)
+void NetLogExportWindow::tell(const QString& text)
 {
     m_lblExportStatus->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     m_lblExportStatus->setText(text);
+    // A text of several lines makes the window taller, never narrower.
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
+}
+
+void NetLogExportWindow::refuse(QLineEdit* box, const QString& text)
+{
+    tell(text);
     box->setFocus();
     box->selectAll();
+}
+
+void NetLogExportWindow::keepChoice(const char* key, const QString& value, const QString& what)
+{
+    if (!m_services.settings.SaveSetting(Vrax, Section, QString::fromLatin1(key), value))
+        m_notSaved.append(what);
+}
+
+QString NetLogExportWindow::notSavedText() const
+{
+    QString what = m_notSaved.constFirst();
+    for (qsizetype i = 1; i < m_notSaved.size(); ++i)
+        what += (i + 1 < m_notSaved.size() ? QStringLiteral(", ") : QStringLiteral(" AND ")) + m_notSaved.at(i);
+    // A value that could not be written still holds for this run of the program.
+    return m_services.settings.notSavedText(what)
+           + (m_notSaved.size() == 1 ? QStringLiteral(". THIS WINDOW STILL OFFERS IT UNTIL THE PROGRAM ENDS.")
+                                     : QStringLiteral(". THIS WINDOW STILL OFFERS THEM UNTIL THE PROGRAM ENDS."));
 }
 
 QString NetLogExportWindow::chooseFile(const NetLogSummary& log)
@@ -141,12 +167,16 @@ void NetLogExportWindow::cmdExport_Click()
             return;
         }
     }
-    SettingsStore& settings = m_services.settings;
-    settings.SaveSetting(Vrax, Section, QStringLiteral("Format"), adifChosen() ? QStringLiteral("ADIF") : QStringLiteral("CSV"));
+    // The choices are kept whatever becomes of the export; one that cannot be is told here.
+    m_notSaved.clear();
+    m_lblExportStatus->clear();
+    keepChoice("Format", adifChosen() ? QStringLiteral("ADIF") : QStringLiteral("CSV"), QStringLiteral("THE FORMAT"));
     if (adifChosen()) {
-        settings.SaveSetting(Vrax, Section, QStringLiteral("Net Frequency"), m_txtFrequency->text().trimmed());
-        settings.SaveSetting(Vrax, Section, QStringLiteral("Home State"), homeState);
+        keepChoice("Net Frequency", m_txtFrequency->text().trimmed(), QStringLiteral("THE NET FREQUENCY"));
+        keepChoice("Home State", homeState, QStringLiteral("THE HOME STATE"));
     }
+    if (!m_notSaved.isEmpty())
+        tell(notSavedText());
 
     const NetLogSummary log = summarizeSession(m_sessions.at(chosen).entries);
     const QString path = chooseFile(log);
@@ -167,9 +197,15 @@ void NetLogExportWindow::cmdExport_Click()
                                    MessageIcon::Exclamation);
         return;
     }
-    settings.SaveSetting(Vrax, Section, QStringLiteral("Folder"), QFileInfo(path).absolutePath());
+    keepChoice("Folder", QFileInfo(path).absolutePath(), QStringLiteral("THE EXPORT FOLDER"));
     emit exported(path);
-    accept();
+    if (m_notSaved.isEmpty()) {
+        accept();
+        return;
+    }
+    // Open until the operator has read why a choice will not be offered at the next start.
+    tell(QStringLiteral("NET LOG WRITTEN TO ") + QDir::toNativeSeparators(path) + QStringLiteral(". ") + notSavedText());
+    m_cmdCancel->setText(QStringLiteral("&Close"));
 }
 
 } // namespace vrax

@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace vrax {
@@ -48,7 +50,11 @@ signals:
 private:
     bool adifChosen() const;
     void showChoice();
+    void tell(const QString& text);
     void refuse(QLineEdit* box, const QString& text);
+    // Stores one choice; `what` names it for the operator should the write fail.
+    void keepChoice(const char* key, const QString& value, const QString& what);
+    QString notSavedText() const;
     // The file to write, or "" when the operator cancelled.
     QString chooseFile(const NetLogSummary& log);
 
@@ -60,6 +66,8 @@ private:
     QLineEdit* m_txtFrequency = nullptr;
     QLineEdit* m_txtHomeState = nullptr;
     QLabel* m_lblExportStatus = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+    QStringList m_notSaved; // the choices of this export that could not be stored
 };
 
 } // namespace vrax

@@ -513,6 +513,74 @@ private slots:
                  QStringList{"net.csv"});
     }
 
+    // The file settings of the run cannot be written: the export goes on and the window says which
+    // choice will not be offered at the next start.
+    void aChoiceThatCannotBeStoredIsToldAndTheExportGoesOn_data()
+    {
+        QTest::addColumn<bool>("adif");
+        QTest::addColumn<int>("ops");   // of the fault on the settings files
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("pass");  // settings writes that still succeed
+        QTest::addColumn<bool>("cancel"); // in the save dialog
+        QTest::addColumn<QString>("told"); // %1: the file written
+        QTest::newRow("ADIF on a full disk")
+            << true << int(FailWrite) << ENOSPC << 0 << false
+            << "NET LOG WRITTEN TO %1. THE FORMAT, THE NET FREQUENCY, THE HOME STATE AND THE EXPORT FOLDER NOT SAVED: "
+               "THE DISK IS FULL. THIS WINDOW STILL OFFERS THEM UNTIL THE PROGRAM ENDS.";
+        QTest::newRow("only the folder")
+            << false << int(FailRename) << EIO << 1 << false
+            << "NET LOG WRITTEN TO %1. THE EXPORT FOLDER NOT SAVED: THE DISK REPORTED AN ERROR. THIS WINDOW STILL "
+               "OFFERS IT UNTIL THE PROGRAM ENDS.";
+        QTest::newRow("no file chosen")
+            << false << int(FailWrite) << ENOSPC << 0 << true
+            << "THE FORMAT NOT SAVED: THE DISK IS FULL. THIS WINDOW STILL OFFERS IT UNTIL THE PROGRAM ENDS.";
+    }
+    void aChoiceThatCannotBeStoredIsToldAndTheExportGoesOn()
+    {
+        QFETCH(bool, adif);
+        QFETCH(int, ops);
+        QFETCH(int, error);
+        QFETCH(int, pass);
+        QFETCH(bool, cancel);
+        QFETCH(QString, told);
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        NetLogFixture n;
+        n.start();
+        n.f.checkIn("w8abc");
+        n.f.action("mnuFileExportNetLog")->trigger();
+        auto* window = n.f.window->findChild<NetLogExportWindow*>("frmExportNetLog");
+        window->findChild<QRadioButton*>(adif ? "OptADIF" : "OptCSV")->setChecked(true);
+        window->findChild<QLineEdit*>("txtFrequency")->setText("146.94");
+        const QString folder = n.f.tree.dir.path() + "/exported";
+        QDir().mkpath(folder);
+        const QString path = folder + (adif ? "/net.adi" : "/net.csv");
+        if (!cancel)
+            n.dialogs.saveNames = {path};
+        {
+            ScopedFault fault({ops, error, "/settings/", pass});
+            QTest::mouseClick(window->findChild<QPushButton*>("cmdExport"), Qt::LeftButton);
+            QVERIFY(fault.hits() > 0);
+        }
+        QCOMPARE(n.dialogs.saveCaptions.size(), 1);
+        QCOMPARE(QFileInfo::exists(path), !cancel);
+        QCOMPARE(window->findChild<QLabel*>("lblExportStatus")->text(), told.replace("%1", QDir::toNativeSeparators(path)));
+        QVERIFY(window->isVisible()); // open until the operator has read it
+        QVERIFY(n.f.messages.asked.isEmpty());
+        if (!cancel) {
+            QCOMPARE(n.f.label("lblStatus"), "NET LOG WRITTEN TO " + QDir::toNativeSeparators(path));
+            QCOMPARE(window->findChild<QPushButton*>("cmdCancel")->text(), QString("&Close"));
+        }
+        // Each choice holds for this run; on the disk only what could be written.
+        const QString format = adif ? "ADIF" : "CSV";
+        QCOMPARE(n.f.settings.GetSetting("VRAX", "NetLog", "Format"), format);
+        const SettingsStore onDisk(n.f.tree.dir.path() + "/settings");
+        QCOMPARE(onDisk.GetSetting("VRAX", "NetLog", "Format"), pass > 0 ? format : QString());
+        QCOMPARE(onDisk.GetSetting("VRAX", "NetLog", "Folder"), QString());
+        if (!cancel)
+            QCOMPARE(n.f.settings.GetSetting("VRAX", "NetLog", "Folder"), folder);
+    }
+
     void aCancelledOrFailedExportKeepsTheWindow()
     {
         NetLogFixture n;
