@@ -11,6 +11,7 @@
 #include "signature.h"
 #include "startup_values.h"
 #include "update_rules.h"
+#include "whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,7 +90,7 @@ void storeDownload(const QByteArray& bytes, const QString& path)
 {
     QFile::remove(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    writeFileAtomically(path, bytes);
+    saveWholeFile(path, bytes);
 }
 
 // The four stages of one pass, in the order the server is asked.
@@ -316,7 +317,7 @@ private:
         if (*days < 1)
             return true;
         const std::optional<QByteArray> text = fetch(m_services, QStringLiteral("files/") + name, TextSizeCap);
-        return text && writeFileAtomically(local, *text).isEmpty();
+        return text && saveWholeFile(local, *text).isEmpty();
     }
 
     // A file of the application-data folder; names match without regard to case, as on the
