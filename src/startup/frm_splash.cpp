@@ -11,6 +11,7 @@
 #include "frm_instr.h"
 #include "frm_user_name.h"
 #include "frm_xmas.h"
+#include "message_boxes.h"
 #include "program_texts.h"
 #include "report_reminder.h"
 #include "roster_store.h"
@@ -229,8 +230,18 @@ void frmsplash::writeFirstRunRoster()
 {
     RosterStore roster(m_services.settings);
     // Only the very first start reads the deployment's roster.
-    if (roster.weekday(QStringLiteral("Sunday")).name.isEmpty())
-        vrax::writeFirstRunRoster(roster, readDefaultRoster(m_services.deployment.path(QStringLiteral("default-roster.txt"))));
+    if (!roster.weekday(QStringLiteral("Sunday")).name.isEmpty())
+        return;
+    const DefaultRoster defaults = readDefaultRoster(m_services.deployment.path(QStringLiteral("default-roster.txt")));
+    if (vrax::writeFirstRunRoster(roster, defaults))
+        return;
+    // Nothing of it was stored, so the Sunday station is still missing at the next start. Told
+    // before the splash is up, the message is the first picture, as a question would be.
+    firstPictureShown();
+    m_services.messages.inform(NetTitle,
+                               m_services.settings.notSavedText(QStringLiteral("THE DEFAULT NET CONTROL ROSTER"))
+                                   + QStringLiteral(". THE PROGRAM WILL TRY AGAIN AT ITS NEXT START."),
+                               MessageIcon::Exclamation);
 }
 
 void frmsplash::showOnScreen()
