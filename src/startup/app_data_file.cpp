@@ -1,9 +1,9 @@
 #include "app_data_file.h"
 
 #include "folder_tree.h"
+#include "whole_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace vrax {
@@ -21,14 +21,12 @@ QString appDataFile(const FolderTree& folders, const QString& name)
 
 QString readSmallText(const QString& path, qint64 maxBytes)
 {
-    // A pipe or device in its place must not hang the window that shows it.
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > maxBytes)
+    if (path.isEmpty())
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileRead read = readRegularFile(path, maxBytes);
+    if (read.kind != ReadKind::Read || read.cut())
         return {};
-    return QString::fromLatin1(file.read(maxBytes));
+    return QString::fromLatin1(read.bytes);
 }
 
 } // namespace vrax

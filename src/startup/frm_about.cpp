@@ -2,6 +2,8 @@
 
 #include "centre_on_screen.h"
 #include "program_texts.h"
+#include "startup_widgets.h"
+#include "widget_builders.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -16,28 +18,16 @@ frmAbout::frmAbout(const ScreenInfo& screen, QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("VXN NET - ABOUT"));
 
-    auto* image1 = new QLabel(this);
-    image1->setObjectName(QStringLiteral("Image1"));
+    QLabel* image1 = makeLabel(this, QStringLiteral("Image1"), QString());
     image1->setPixmap(QApplication::windowIcon().pixmap(96, 96));
     image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    auto* label1 = new QLabel(NetTitle, this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    QFont big = label1->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    label1->setFont(big);
-    auto* lblTitle = new QLabel(QStringLiteral("SOFTWARE"), this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont bold = lblTitle->font();
-    bold.setBold(true);
-    lblTitle->setFont(bold);
-    auto* text1 = new QPlainTextEdit(this);
-    text1->setObjectName(QStringLiteral("Text1"));
+    QLabel* label1 = makeBoldLabel(this, QStringLiteral("Label1"), NetTitle, 1.4);
+    QLabel* lblTitle = makeBoldLabel(this, QStringLiteral("lblTitle"), QStringLiteral("SOFTWARE"));
+    auto* text1 = named(new QPlainTextEdit(this), QStringLiteral("Text1"));
     text1->setReadOnly(true);
     text1->setPlainText(QStringLiteral("   VERSION 1.1\n") + ReleaseMonthYear + u'\n' + ProgramTitle + u'\n'
                         + AuthorCredit + QStringLiteral("\nNET CONTROL LOGGING, MEMBER DATABASE, MONTHLY REPORT"));
-    auto* cmdExit = new QPushButton(QStringLiteral("&Close"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    QPushButton* cmdExit = makeDialogButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Close"));
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
 
     auto* grid = new QGridLayout(this);

@@ -1,6 +1,7 @@
 #include "frm_holiday.h"
 
 #include "centre_on_screen.h"
+#include "startup_widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,16 +14,10 @@ frmHoliday::frmHoliday(const ScreenInfo& screen, QWidget* parent) : QDialog(pare
     setObjectName(QStringLiteral("frmHoliday"));
     setWindowTitle(QStringLiteral("HOLIDAY NOTICE"));
     setModal(true);
-    m_Label1 = new QLabel(this);
-    m_Label1->setObjectName(QStringLiteral("Label1"));
+    m_Label1 = makeBoldLabel(this, QStringLiteral("Label1"), QString(), 1.5);
     m_Label1->setWordWrap(true);
     m_Label1->setAlignment(Qt::AlignCenter);
-    QFont big = m_Label1->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.5);
-    m_Label1->setFont(big);
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    QPushButton* cmdOK = makeDialogButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 

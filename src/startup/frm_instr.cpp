@@ -2,6 +2,8 @@
 
 #include "app_data_file.h"
 #include "centre_on_screen.h"
+#include "startup_widgets.h"
+#include "widget_builders.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -15,13 +17,11 @@ frmInstr::frmInstr(const FolderTree& folders, const ScreenInfo& screen, std::fun
 {
     setObjectName(QStringLiteral("frmInstr"));
     setWindowTitle(QStringLiteral("VXN - Instructions"));
-    m_txtInstr = new QTextEdit(this);
-    m_txtInstr->setObjectName(QStringLiteral("txtInstr"));
+    m_txtInstr = named(new QTextEdit(this), QStringLiteral("txtInstr"));
     // Changes could never be saved: the text is for reading.
     m_txtInstr->setReadOnly(true);
     m_txtInstr->setAcceptRichText(false);
-    auto* cmdExit = new QPushButton(QStringLiteral("EXIT"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    QPushButton* cmdExit = makeDialogButton(this, QStringLiteral("cmdExit"), QStringLiteral("EXIT"));
     connect(cmdExit, &QPushButton::clicked, this, &frmInstr::cmdExit_Click);
 
     auto* layout = new QVBoxLayout(this);

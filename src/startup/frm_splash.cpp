@@ -11,6 +11,7 @@
 #include "frm_instr.h"
 #include "frm_user_name.h"
 #include "frm_xmas.h"
+#include "message_boxes.h"
 #include "program_texts.h"
 #include "report_reminder.h"
 #include "roster_store.h"
@@ -19,6 +20,8 @@
 #include "sound_player.h"
 #include "splash_rules.h"
 #include "startup_services.h"
+#include "startup_widgets.h"
+#include "widget_builders.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -48,17 +51,6 @@ template <typename Step> void skipOnFailure(Step&& step)
     } catch (const std::exception&) {
     }
 }
-
-QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, qreal scale = 1.0, bool bold = true)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    QFont font = label->font();
-    font.setBold(bold);
-    font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
-    return label;
-}
 } // namespace
 
 frmsplash::frmsplash(StartupServices& services, QWidget* parent)
@@ -67,8 +59,7 @@ frmsplash::frmsplash(StartupServices& services, QWidget* parent)
     setObjectName(QStringLiteral("frmsplash"));
     setWindowTitle(NetTitle);
     buildControls();
-    m_Timer1 = new QTimer(this);
-    m_Timer1->setObjectName(QStringLiteral("Timer1"));
+    m_Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
     m_Timer1->setInterval(5000);
     m_Timer1->setSingleShot(true);
     connect(m_Timer1, &QTimer::timeout, this, &frmsplash::Timer1_Timer);
@@ -78,8 +69,7 @@ frmsplash::~frmsplash() = default;
 
 void frmsplash::buildControls()
 {
-    m_Image1 = new QLabel(this);
-    m_Image1->setObjectName(QStringLiteral("Image1"));
+    m_Image1 = makeLabel(this, QStringLiteral("Image1"), QString());
     m_Image1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     // An uncompressed picture: it is on screen sooner than a compressed one.
     m_Image1->setPixmap(QPixmap(m_services.deployment.path(QStringLiteral("splash.bmp"))));
@@ -90,21 +80,20 @@ void frmsplash::buildControls()
     QPalette sky = m_Image1->palette();
     sky.setColor(QPalette::Window, QColor(0x0d, 0x1b, 0x3d));
     m_Image1->setPalette(sky);
-    m_WinLogo = new QLabel(this);
-    m_WinLogo->setObjectName(QStringLiteral("WinLogo"));
+    m_WinLogo = makeLabel(this, QStringLiteral("WinLogo"), QString());
 
-    auto* label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("VELDORIA SECTION PHONE  NET"), 1.7);
-    auto* label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" VERSION 1.1"), 1.2);
-    auto* lblBuild = makeLabel(this, QStringLiteral("lblBuild"), QStringLiteral("BUILD 12.8"), 1.2);
-    auto* label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("TODAY'S NET "), 1.2);
-    auto* label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("CONTROL IS"), 1.2);
-    m_lblNetCtlName = makeLabel(this, QStringLiteral("lblNetCtlName"), QString(), 1.2);
-    m_lblNetCtlCall = makeLabel(this, QStringLiteral("lblNetCtlCall"), QString(), 1.2);
-    m_lblGM = makeLabel(this, QStringLiteral("lblGM"), QStringLiteral("GOOD EVENING"), 1.2);
+    QLabel* label1 = makeBoldLabel(this, QStringLiteral("Label1"), QStringLiteral("VELDORIA SECTION PHONE  NET"), 1.7);
+    QLabel* label5 = makeBoldLabel(this, QStringLiteral("Label5"), QStringLiteral(" VERSION 1.1"), 1.2);
+    QLabel* lblBuild = makeBoldLabel(this, QStringLiteral("lblBuild"), QStringLiteral("BUILD 12.8"), 1.2);
+    QLabel* label6 = makeBoldLabel(this, QStringLiteral("Label6"), QStringLiteral("TODAY'S NET "), 1.2);
+    QLabel* label2 = makeBoldLabel(this, QStringLiteral("Label2"), QStringLiteral("CONTROL IS"), 1.2);
+    m_lblNetCtlName = makeBoldLabel(this, QStringLiteral("lblNetCtlName"), QString(), 1.2);
+    m_lblNetCtlCall = makeBoldLabel(this, QStringLiteral("lblNetCtlCall"), QString(), 1.2);
+    m_lblGM = makeBoldLabel(this, QStringLiteral("lblGM"), QStringLiteral("GOOD EVENING"), 1.2);
     m_lblGM->hide();
-    m_lblName = makeLabel(this, QStringLiteral("lblName"), QString(), 1.2);
+    m_lblName = makeBoldLabel(this, QStringLiteral("lblName"), QString(), 1.2);
     m_lblName->hide();
-    m_Label3 = makeLabel(this, QStringLiteral("Label3"), QString(), 1.0, false);
+    m_Label3 = makeLabel(this, QStringLiteral("Label3"), QString());
     m_Label3->setAlignment(Qt::AlignCenter);
     for (QLabel* navy : {label1, m_lblNetCtlName, m_lblNetCtlCall}) {
         QPalette palette = navy->palette();
@@ -241,8 +230,18 @@ void frmsplash::writeFirstRunRoster()
 {
     RosterStore roster(m_services.settings);
     // Only the very first start reads the deployment's roster.
-    if (roster.weekday(QStringLiteral("Sunday")).name.isEmpty())
-        vrax::writeFirstRunRoster(roster, readDefaultRoster(m_services.deployment.path(QStringLiteral("default-roster.txt"))));
+    if (!roster.weekday(QStringLiteral("Sunday")).name.isEmpty())
+        return;
+    const DefaultRoster defaults = readDefaultRoster(m_services.deployment.path(QStringLiteral("default-roster.txt")));
+    if (vrax::writeFirstRunRoster(roster, defaults))
+        return;
+    // Nothing of it was stored, so the Sunday station is still missing at the next start. Told
+    // before the splash is up, the message is the first picture, as a question would be.
+    firstPictureShown();
+    m_services.messages.inform(NetTitle,
+                               m_services.settings.notSavedText(QStringLiteral("THE DEFAULT NET CONTROL ROSTER"))
+                                   + QStringLiteral(". THE PROGRAM WILL TRY AGAIN AT ITS NEXT START."),
+                               MessageIcon::Exclamation);
 }
 
 void frmsplash::showOnScreen()

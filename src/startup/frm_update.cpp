@@ -1,6 +1,7 @@
 #include "frm_update.h"
 
-#include "screen_info.h"
+#include "centre_on_screen.h"
+#include "startup_widgets.h"
 #include "update_checker.h"
 
 #include <QCoreApplication>
@@ -23,17 +24,9 @@ frmUpdate::frmUpdate(const ScreenInfo& screen, QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
 
-    auto* lblUpdate = new QLabel(QStringLiteral("CHECKING FOR UPDATES"), frame);
-    lblUpdate->setObjectName(QStringLiteral("lblUpdate"));
-    QFont big = lblUpdate->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    lblUpdate->setFont(big);
-    auto* lblUpdate1 = new QLabel(QStringLiteral("THIS MAY TAKE A WHILE - DEPENDING ON YOUR INTERNET SPEED"), frame);
-    lblUpdate1->setObjectName(QStringLiteral("lblUpdate1"));
-    QFont small = lblUpdate1->font();
-    small.setBold(true);
-    lblUpdate1->setFont(small);
+    QLabel* lblUpdate = makeBoldLabel(frame, QStringLiteral("lblUpdate"), QStringLiteral("CHECKING FOR UPDATES"), 1.6);
+    QLabel* lblUpdate1 = makeBoldLabel(frame, QStringLiteral("lblUpdate1"),
+                                       QStringLiteral("THIS MAY TAKE A WHILE - DEPENDING ON YOUR INTERNET SPEED"));
 
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(32, 24, 32, 24);
@@ -44,8 +37,7 @@ frmUpdate::frmUpdate(const ScreenInfo& screen, QWidget* parent)
     }
 
     adjustSize();
-    const QSize area = screen.size();
-    move((area.width() - width()) / 2, (area.height() - height()) / 2);
+    centreOnScreen(*this, screen);
 }
 
 void RunUpdateCheck(UpdateServices& services, StartupValues& values, const ScreenInfo& screen)

@@ -2,6 +2,8 @@
 
 #include "centre_on_screen.h"
 #include "settings_store.h"
+#include "startup_widgets.h"
+#include "widget_builders.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,22 +19,13 @@ frmUserName::frmUserName(SettingsStore& settings, const ScreenInfo& screen, cons
     setWindowTitle(QStringLiteral("USER NAME"));
     setModal(true);
 
-    m_lblUser = new QLabel(this);
-    m_lblUser->setObjectName(QStringLiteral("lblUser"));
+    m_lblUser = makeBoldLabel(this, QStringLiteral("lblUser"), QString());
     m_lblUser->setWordWrap(true);
-    QFont bold = m_lblUser->font();
-    bold.setBold(true);
-    m_lblUser->setFont(bold);
-    auto* label1 = new QLabel(QStringLiteral("NAME"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    m_txtUser = new QLineEdit(this);
-    m_txtUser->setObjectName(QStringLiteral("txtUser"));
-    auto* label2 = new QLabel(QStringLiteral("CALL"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    m_TxtUserCall = new QLineEdit(this);
-    m_TxtUserCall->setObjectName(QStringLiteral("TxtUserCall"));
-    m_cmdExit = new QPushButton(QStringLiteral("Continue"), this);
-    m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    QLabel* label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("NAME"));
+    m_txtUser = makeBox(this, QStringLiteral("txtUser"));
+    QLabel* label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("CALL"));
+    m_TxtUserCall = makeBox(this, QStringLiteral("TxtUserCall"));
+    m_cmdExit = makeDialogButton(this, QStringLiteral("cmdExit"), QStringLiteral("Continue"));
     m_cmdExit->setDefault(true);
     label1->setBuddy(m_txtUser);
     label2->setBuddy(m_TxtUserCall);

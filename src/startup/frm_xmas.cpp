@@ -2,6 +2,8 @@
 
 #include "app_data_file.h"
 #include "centre_on_screen.h"
+#include "startup_widgets.h"
+#include "widget_builders.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,24 +26,20 @@ frmXmas::frmXmas(const FolderTree& folders, const ScreenInfo& screen, QWidget* p
         if (!m_pictures[size_t(i)].isNull())
             pictureSize = pictureSize.expandedTo(m_pictures[size_t(i)].size());
     }
-    m_Image1 = new QLabel(this);
-    m_Image1->setObjectName(QStringLiteral("Image1"));
+    m_Image1 = makeLabel(this, QStringLiteral("Image1"), QString());
     m_Image1->setAlignment(Qt::AlignCenter);
     m_Image1->setMinimumSize(pictureSize);
-    auto* cmdExit = new QPushButton(QStringLiteral("EXIT"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    QPushButton* cmdExit = makeDialogButton(this, QStringLiteral("cmdExit"), QStringLiteral("EXIT"));
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Image1, 1);
     layout->addWidget(cmdExit, 0, Qt::AlignHCenter);
 
-    m_Timer1 = new QTimer(this);
-    m_Timer1->setObjectName(QStringLiteral("Timer1"));
+    m_Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
     m_Timer1->setInterval(15500);
     connect(m_Timer1, &QTimer::timeout, this, &frmXmas::Timer1_Timer);
-    m_TimeXmas = new QTimer(this);
-    m_TimeXmas->setObjectName(QStringLiteral("TimeXmas"));
+    m_TimeXmas = named(new QTimer(this), QStringLiteral("TimeXmas"));
     m_TimeXmas->setInterval(200);
     connect(m_TimeXmas, &QTimer::timeout, this, &frmXmas::TimeXmas_Timer);
 

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 namespace vrax {
 
-// Replaces the whole content of path with bytes. The bytes go to a temporary file beside it, which
-// is flushed and synced to the disk before it takes the file's place, so the file is either all old
-// or all new, never half-written or mixed (the program's safe-save, saveWholeFile). Returns "" on
-// success, else the reason; the old file is then as it was.
-QString writeFileAtomically(const QString& path, const QByteArray& bytes);
-
-// Copies source over destination (overwriting) in the same way.
+// Copies the program file `source` (an installer, the database updater, the running program for
+// its backup) over `destination` with the program's safe-save, saveWholeFile: the destination is
+// either as it was or a whole copy. The source must be a regular file of at most ProgramSizeCap
+// bytes. Returns "" on success, else the reason; the destination is then as it was.
 QString copyFileAtomically(const QString& source, const QString& destination);
 
 } // namespace vrax

@@ -1,5 +1,6 @@
 #include "update_checker.h"
 
+#include "app_data_file.h"
 #include "deployment_data.h"
 #include "folder_tree.h"
 #include "http_client.h"
@@ -11,6 +12,7 @@
 #include "signature.h"
 #include "startup_values.h"
 #include "update_rules.h"
+#include "whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,28 +35,22 @@ const QString BuildRefused = QStringLiteral(
 const QString DatabaseRefused = QStringLiteral("THE DATABASE UPDATE FROM THE NET'S SERVER COULD NOT BE VERIFIED AS "
                                                "SIGNED BY THE NET. IT WAS DELETED AND NOT STARTED.");
 
+// The first SmallFileCap bytes of a deployment file.
 std::optional<QByteArray> readSmallFile(const QString& path)
 {
-    // A pipe or device in its place must not hang the start.
-    if (!QFileInfo(path).isFile())
+    FileRead read = readRegularFile(path, SmallFileCap);
+    if (read.kind != ReadKind::Read)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.read(SmallFileCap);
+    return std::move(read.bytes);
 }
 
+// A program file as a whole, or nothing.
 std::optional<QByteArray> readWholeFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    FileRead read = readRegularFile(path, ProgramSizeCap);
+    if (read.kind != ReadKind::Read || read.cut())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > ProgramSizeCap)
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
-        return std::nullopt;
-    return bytes;
+    return std::move(read.bytes);
 }
 
 std::optional<QByteArray> fetch(UpdateServices& services, const QString& relativeUrl, qint64 cap)
@@ -89,7 +85,7 @@ void storeDownload(const QByteArray& bytes, const QString& path)
 {
     QFile::remove(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    writeFileAtomically(path, bytes);
+    saveWholeFile(path, bytes);
 }
 
 // The four stages of one pass, in the order the server is asked.
@@ -308,7 +304,7 @@ private:
     // Replaces the local text with the server's when the server's date is at least one day newer.
     bool refreshText(const QString& name, const QString& serverDate)
     {
-        const QString local = appDataFile(name);
+        const QString local = appDataFile(m_services.folders, name);
         const std::optional<QString> localDate = fileDateText(local);
         const std::optional<int> days = localDate ? daysNewer(*localDate, serverDate) : std::nullopt;
         if (!days)
@@ -316,20 +312,7 @@ private:
         if (*days < 1)
             return true;
         const std::optional<QByteArray> text = fetch(m_services, QStringLiteral("files/") + name, TextSizeCap);
-        return text && writeFileAtomically(local, *text).isEmpty();
-    }
-
-    // A file of the application-data folder; names match without regard to case, as on the
-    // operators' Windows PCs. "" when there is no application-data folder.
-    QString appDataFile(const QString& name) const
-    {
-        const QString folder = m_services.folders.appDataPath();
-        if (folder.isEmpty())
-            return {};
-        if (QFileInfo::exists(folder + name))
-            return folder + name;
-        const QStringList matches = QDir(folder).entryList({name}, QDir::Files | QDir::Hidden);
-        return folder + (matches.isEmpty() ? name : matches.first());
+        return text && saveWholeFile(local, *text).isEmpty();
     }
 
     bool operatorIsMaintainer() const

@@ -1,5 +1,6 @@
 #include "start_fixture.h"
 
+#include "faults.h"
 #include "frm_user_name.h"
 #include "window_fixture.h"
 
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <stdexcept>
 
 using namespace vrax;
@@ -259,6 +261,49 @@ private slots:
         QCOMPARE(f.label(QStringLiteral("lblNetCtlName"))->text(), QString());
         QCOMPARE(f.splash->values().TodayWeekday, 2);
         QCOMPARE(f.splash->values().TodayWeekdayName, QStringLiteral("Monday"));
+    }
+
+    void aFirstRunRosterThatCannotBeStoredIsToldAndTriedAgain()
+    {
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        StartFixture f;
+        f.ranBefore();
+        const QString settingsFolder = f.tree.dir.path() + QStringLiteral("/settings");
+        int afterFirstPicture = 0;
+        bool splashShownWhenTold = true;
+        f.services.afterFirstPicture = [&] { ++afterFirstPicture; };
+        f.messages.onAsk = [&](const Question&) {
+            splashShownWhenTold = f.splash->isVisible();
+            QCOMPARE(afterFirstPicture, 1);
+        };
+        {
+            ScopedFault fullDisk({.ops = FailWrite, .error = ENOSPC, .pathPart = settingsFolder});
+            f.load();
+        }
+        QCOMPARE(f.messages.asked.size(), 1);
+        const Question& told = f.messages.asked.first();
+        QCOMPARE(told.title, QStringLiteral("VELDORIA SECTION PHONE NET"));
+        QCOMPARE(told.text, QStringLiteral("THE DEFAULT NET CONTROL ROSTER NOT SAVED: THE DISK IS FULL. "
+                                           "THE PROGRAM WILL TRY AGAIN AT ITS NEXT START."));
+        QCOMPARE(told.icon, MessageIcon::Exclamation);
+        QVERIFY(!splashShownWhenTold);
+        QCOMPARE(afterFirstPicture, 1);
+        // The start goes on without a roster; none of it is on disk.
+        QVERIFY(f.splash->isVisible());
+        QVERIFY(f.splash->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QCOMPARE(f.label(QStringLiteral("lblNetCtlName"))->text(), QString());
+        const SettingsStore onDisk(settingsFolder);
+        for (const QString& day : Weekdays)
+            QCOMPARE(onDisk.GetSetting(Vrax, QStringLiteral("NetCtl"), day), QString());
+        QCOMPARE(onDisk.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("NetMgr")), QString());
+
+        // The next start stores it, without a word.
+        f.load();
+        QCOMPARE(f.messages.asked.size(), 1);
+        QCOMPARE(f.label(QStringLiteral("lblNetCtlName"))->text(), QStringLiteral("HOWARD"));
+        QCOMPARE(SettingsStore(settingsFolder).GetSetting(Vrax, QStringLiteral("NetCtl"), QStringLiteral("Sunday")),
+                 QStringLiteral("HOWARD"));
     }
 
     void theSplashIsOnScreenBeforeTheUpdateCheckAndTheOffers()

@@ -9,10 +9,13 @@
 #include "window_fixture.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 using namespace vrax;
 using namespace vrax::test;
@@ -34,6 +37,23 @@ QColor shownColour(const QDialog& xmas)
 }
 
 QString instructionsText(QWidget& instr) { return instr.findChild<QTextEdit*>(QStringLiteral("txtInstr"))->toPlainText(); }
+
+// A start-up window by its object name, over the given tree, screen and settings.
+std::unique_ptr<QDialog> startupWindow(const QString& name, const TempTree& tree, const FakeScreenInfo& screen,
+                                       SettingsStore& settings)
+{
+    if (name == QLatin1String("frmAbout"))
+        return std::make_unique<frmAbout>(screen);
+    if (name == QLatin1String("frmInstr"))
+        return std::make_unique<frmInstr>(tree.tree, screen);
+    if (name == QLatin1String("frmXmas"))
+        return std::make_unique<frmXmas>(tree.tree, screen);
+    if (name == QLatin1String("frmHoliday"))
+        return std::make_unique<frmHoliday>(screen);
+    if (name == QLatin1String("frmUserName"))
+        return std::make_unique<frmUserName>(settings, screen);
+    qFatal("no window %s", qPrintable(name));
+}
 } // namespace
 
 class StartupWindowsTest : public QObject {
@@ -184,6 +204,33 @@ private slots:
         holiday.show();
         QTest::mouseClick(holiday.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QVERIFY(!holiday.isVisible());
+    }
+
+    void enterPressesTheWindowsButton_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("pressedIn"); // the control that has the focus; "" for the window
+        QTest::newRow("about, in its text") << "frmAbout" << "Text1";
+        QTest::newRow("instructions, in the text") << "frmInstr" << "txtInstr";
+        QTest::newRow("Christmas greeting") << "frmXmas" << "";
+        QTest::newRow("holiday notice") << "frmHoliday" << "";
+        QTest::newRow("name prompt, in the call box") << "frmUserName" << "TxtUserCall";
+    }
+    void enterPressesTheWindowsButton()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, pressedIn);
+        TempTree tree;
+        SettingsStore settings(tree.dir.path() + QStringLiteral("/settings"));
+        const FakeScreenInfo screen;
+        std::unique_ptr<QDialog> dialog = startupWindow(window, tree, screen, settings);
+        dialog->show();
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("txtUser")))
+            typeInto(*dialog, name->objectName(), QStringLiteral("walter"));
+        QWidget* target = pressedIn.isEmpty() ? dialog.get() : dialog->findChild<QWidget*>(pressedIn);
+        QVERIFY(target);
+        QTest::keyClick(target, Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
     }
 
     void namePromptLooksAsDesigned()
