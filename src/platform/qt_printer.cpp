@@ -1,5 +1,7 @@
 #include "qt_printer.h"
 
+#include "whole_file.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -8,7 +10,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTextLayout>
 
 namespace vrax {
@@ -105,15 +106,7 @@ public:
             if (!failure.isEmpty())
                 return failure;
         }
-        QSaveFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly))
-            return file.errorString();
-        if (file.write(pdf) != pdf.size() || !file.commit()) {
-            const QString failure = file.errorString();
-            file.cancelWriting();
-            return failure;
-        }
-        return QString();
+        return saveWholeFile(m_path, pdf);
     }
 
 private:

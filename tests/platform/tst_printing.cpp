@@ -1,4 +1,5 @@
 #include "fake_printer.h"
+#include "faults.h"
 #include "pdf_text.h"
 #include "printer.h"
 #include "qt_printer.h"
@@ -179,6 +180,44 @@ private slots:
         QVERIFY(!document->endDocument().isEmpty());
         QVERIFY(!QFileInfo(path(target)).isFile());
         QCOMPARE(fileBytes(path("plain-file")), QByteArray());
+    }
+
+    void aPdfOnAFailingDiskLeavesTheOldFileAndSaysSo_data()
+    {
+        QTest::addColumn<int>("ops");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<long>("shortBytes");
+        QTest::newRow("full disk at once") << int(FailWrite) << ENOSPC << -1L;
+        QTest::newRow("full disk part way") << int(FailWrite) << ENOSPC << 100L;
+        QTest::newRow("failing disk, write") << int(FailWrite) << EIO << -1L;
+        QTest::newRow("failing disk, fsync") << int(FailSync) << EIO << -1L;
+        QTest::newRow("rename refused") << int(FailRename) << EIO << -1L;
+    }
+    void aPdfOnAFailingDiskLeavesTheOldFileAndSaysSo()
+    {
+        QFETCH(int, ops);
+        QFETCH(int, error);
+        QFETCH(long, shortBytes);
+        if (!ScopedFault::available())
+            QSKIP(qPrintable(ScopedFault::unavailableText()));
+        const QString file = path("kept.pdf");
+        {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("OLD REPORT");
+        }
+        auto document = newPdfFile(file, {"DejaVu Sans", false, false, 10}, letter);
+        document->printLine("NEW REPORT");
+        QString failure;
+        {
+            // Armed for the whole folder, where the save keeps its temporary copy.
+            const ScopedFault fault({ops, error, dir.path(), 0, -1, shortBytes});
+            failure = document->endDocument();
+            QVERIFY(fault.hits() > 0);
+        }
+        QVERIFY2(!failure.isEmpty(), "a PDF that did not reach the disk is told as saved");
+        QCOMPARE(fileBytes(file), QByteArray("OLD REPORT"));
+        QCOMPARE(QDir(dir.path()).entryList({"*kept.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
     }
 
     void theSystemPrinterWritesPdfsWithOrWithoutAPrinter()
