@@ -4,11 +4,11 @@
 //   vrax-sign verify PUBLIC-KEY-FILE FILE...            checks each FILE against FILE.sig
 
 #include "signature.h"
+#include "whole_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -123,9 +123,9 @@ int sign(const QString& secretPath, const QStringList& files)
             ++failures;
             continue;
         }
-        QSaveFile out(path + QStringLiteral(".sig"));
-        if (!out.open(QIODevice::WriteOnly) || out.write(signature) != signature.size() || !out.commit()) {
-            complain(QStringLiteral("cannot write %1.sig: %2").arg(path, out.errorString()));
+        // A signature told as written must be whole: a cut one would turn every operator's update away.
+        if (const QString failure = saveWholeFile(path + QStringLiteral(".sig"), signature); !failure.isEmpty()) {
+            complain(QStringLiteral("cannot write %1.sig: %2").arg(path, failure.toLower()));
             ++failures;
             continue;
         }

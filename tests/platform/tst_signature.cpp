@@ -1,5 +1,6 @@
 #include "signature.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,11 +27,19 @@ struct Run {
     QByteArray output;
 };
 
-// Runs the built signing tool as the maintainer would.
-Run vraxSign(const QStringList& arguments)
+// Runs the built signing tool as the maintainer would. With `fullDisk` no file it writes may grow
+// past 0 bytes, as on a full disk (the size limit of the process; its signal is ignored, so a write
+// fails instead).
+Run vraxSign(const QStringList& arguments, bool fullDisk = false)
 {
     QProcess tool;
-    tool.start(QStringLiteral(VRAX_SIGN_PROGRAM), arguments);
+    if (fullDisk)
+        tool.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"),
+                                                       QStringLiteral("trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\""),
+                                                       QStringLiteral(VRAX_SIGN_PROGRAM)}
+                                               + arguments);
+    else
+        tool.start(QStringLiteral(VRAX_SIGN_PROGRAM), arguments);
     if (!tool.waitForFinished(30000))
         qFatal("vrax-sign did not finish");
     return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
@@ -145,6 +154,21 @@ private slots:
         const Run bad = vraxSign({QStringLiteral("verify"), pub, program});
         QCOMPARE(bad.exitCode, 1);
         QVERIFY(bad.output.contains("BAD OR MISSING SIGNATURE"));
+    }
+
+    void aSignatureThatCannotBeWrittenIsToldAndLeavesNoFile()
+    {
+        QTemporaryDir dir;
+        const QString secret = dir.filePath(QStringLiteral("net.key"));
+        const QString program = dir.filePath(QStringLiteral("dBUpdate.zip"));
+        QCOMPARE(vraxSign({QStringLiteral("keygen"), secret, dir.filePath(QStringLiteral("net.pub"))}).exitCode, 0);
+        writeAll(program, "database updater");
+
+        const Run run = vraxSign({QStringLiteral("sign"), secret, program}, true);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains("cannot write") && run.output.contains("dBUpdate.zip.sig"), run.output);
+        QVERIFY(!QFile::exists(program + QStringLiteral(".sig")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
 
     void toolRefusesWhatItCannotUse_data()
