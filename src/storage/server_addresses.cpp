@@ -2,9 +2,8 @@
 
 #include "settings_store.h"
 #include "web_address.h"
+#include "whole_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 namespace vrax {
@@ -15,13 +14,8 @@ constexpr qint64 ConfigSizeCap = 64 * 1024;
 QHash<QString, QString> readConfig(const QString& path)
 {
     QHash<QString, QString> values;
-    // A pipe or device in its place must not hang the start.
-    if (!QFileInfo(path).isFile())
-        return values;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return values;
-    for (const QByteArray& rawLine : file.read(ConfigSizeCap).split('\n')) {
+    // Missing or unreadable reads empty; a pipe or device in its place is refused without waiting.
+    for (const QByteArray& rawLine : readRegularFile(path, ConfigSizeCap).bytes.split('\n')) {
         const QString line = QString::fromUtf8(rawLine).trimmed();
         const qsizetype equals = line.indexOf(u'=');
         if (line.startsWith(u'#') || equals <= 0)
