@@ -12,7 +12,6 @@ class FakeKeyring final : public Keyring {
 public:
     KeyringResult read(const QString& key) override
     {
-        ++reads;
         if (!available)
             return {KeyringStatus::Unavailable, {}};
         const auto found = secrets.constFind(key);
@@ -21,7 +20,6 @@ public:
     }
     KeyringResult write(const QString& key, const QString& secret) override
     {
-        ++writes;
         if (!available)
             return {KeyringStatus::Unavailable, {}};
         secrets.insert(key, secret);
@@ -29,7 +27,6 @@ public:
     }
     KeyringResult remove(const QString& key) override
     {
-        ++removes;
         if (!available)
             return {KeyringStatus::Unavailable, {}};
         return {secrets.remove(key) ? KeyringStatus::Ok : KeyringStatus::NotFound, {}};
@@ -37,9 +34,6 @@ public:
 
     QHash<QString, QString> secrets;
     bool available = true;
-    int reads = 0;
-    int writes = 0;
-    int removes = 0;
 };
 
 } // namespace vrax::test

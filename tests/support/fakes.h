@@ -113,15 +113,13 @@ public:
         opened.append(urlOrPath);
         return succeeds;
     }
-    bool startDetached(const QString& program, const QStringList& arguments) override
+    bool startDetached(const QString& program, const QStringList&) override
     {
         started.append(program);
-        startArguments.append(arguments);
         return succeeds;
     }
     QStringList opened;
     QStringList started;
-    QList<QStringList> startArguments;
     bool succeeds = true;
 };
 
