@@ -2,9 +2,11 @@
 #include "deployment_data.h"
 #include "fakes.h"
 #include "faults.h"
+#include "folder_tree.h"
 #include "instance_lock.h"
 #include "member_store.h"
 #include "settings_store.h"
+#include "starter_tree.h"
 #include "temp_tree.h"
 #include "whole_file.h"
 
@@ -429,6 +431,30 @@ private slots:
         QVERIFY2(notices.first().contains("IS NOT A FILE. IT IS KEPT AS"), qPrintable(notices.first()));
         QVERIFY(store.SaveSetting(Vrax, "Report", "Sessions", "1"));
         QCOMPARE(SettingsStore(dir.path()).GetSetting(Vrax, "Report", "Sessions"), QString("1"));
+    }
+
+    // --- the starter tree of a first start ---
+    void aFirstStartOnAFullDiskLeavesNoHalfLaidFolder()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.path() + "/appdata");
+        const FolderTree tree(dir.path() + "/c", dir.path() + "/appdata");
+        const DeploymentData data = DeploymentData::forProgram();
+        QString failure;
+        {
+            // The disk fills up after the first starter file or two, whether a file is written
+            // and renamed or copied and linked into place.
+            const ScopedFault full({FailWrite | FailRename, ENOSPC, dir.path() + "/c/", 2});
+            failure = layOutStarterTree(tree, data);
+            QVERIFY(full.hits() > 0);
+        }
+        // A half-filled data folder would pass for a laid-out one at the next start.
+        QVERIFY(!QFileInfo::exists(tree.dataPath()));
+        QCOMPARE(entries(QFileInfo(QDir::cleanPath(tree.dataPath())).path()), QStringList());
+        QVERIFY2(failure.contains("THE DISK IS FULL"), qPrintable(failure));
+
+        QCOMPARE(layOutStarterTree(tree, data), QString());
+        QCOMPARE(entries(tree.dataPath()), entries(data.path("starter/DatFiles")));
     }
 
     // --- one copy of the program at a time ---
