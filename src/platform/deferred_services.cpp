@@ -7,20 +7,26 @@
 namespace vrax {
 
 namespace {
-// The object the module makes with the named entry point, or nothing (told once on the console).
-template <typename Service> std::unique_ptr<Service> makeFromModule(const QString& modulePath, const char* entryPoint)
-{
-    using Make = Service* (*)();
-    QLibrary module(modulePath);
-    // The module stays loaded for the rest of the run: its objects live that long.
-    const auto make = reinterpret_cast<Make>(module.resolve(entryPoint));
-    if (!make) {
-        qWarning("%s", qPrintable(QStringLiteral("cannot load %1: %2").arg(modulePath, module.errorString())));
-        return nullptr;
-    }
-    return std::unique_ptr<Service>(make());
-}
+// The module's entry points (deferred_module.cpp).
+constexpr char NewHttpClientName[] = "vraxNewHttpClient";
+constexpr char NewSoundPlayerName[] = "vraxNewSoundPlayer";
 } // namespace
+
+template <typename Service> Service* ModuleObject<Service>::get()
+{
+    if (m_object || m_loadFailed)
+        return m_object.get();
+    QLibrary module(m_modulePath);
+    // The module stays loaded for the rest of the run: its objects live that long.
+    const auto make = reinterpret_cast<Service* (*)()>(module.resolve(m_entryPoint));
+    if (make) {
+        m_object.reset(make());
+    } else {
+        qWarning("%s", qPrintable(QStringLiteral("cannot load %1: %2").arg(m_modulePath, module.errorString())));
+        m_loadFailed = true;
+    }
+    return m_object.get();
+}
 
 QString deferredModulePath()
 {
@@ -28,36 +34,23 @@ QString deferredModulePath()
                            + QStringLiteral("/../lib/vrax-net-control/libvrax-deferred.so"));
 }
 
-DeferredHttpClient::DeferredHttpClient(QString modulePath) : m_modulePath(std::move(modulePath)) {}
-
-DeferredHttpClient::~DeferredHttpClient() = default;
+DeferredHttpClient::DeferredHttpClient(QString modulePath) : m_client(std::move(modulePath), NewHttpClientName) {}
 
 HttpResult DeferredHttpClient::get(const HttpRequest& request)
 {
-    if (!m_client && !m_loadFailed) {
-        m_client = makeFromModule<HttpClient>(m_modulePath, NewHttpClientName);
-        m_loadFailed = !m_client;
-    }
-    if (!m_client) {
-        HttpResult noNetwork;
-        noNetwork.failure = HttpFailure::NoConnection;
-        return noNetwork;
-    }
-    return m_client->get(request);
+    if (HttpClient* client = m_client.get())
+        return client->get(request);
+    HttpResult noNetwork;
+    noNetwork.failure = HttpFailure::NoConnection;
+    return noNetwork;
 }
 
-DeferredSoundPlayer::DeferredSoundPlayer(QString modulePath) : m_modulePath(std::move(modulePath)) {}
-
-DeferredSoundPlayer::~DeferredSoundPlayer() = default;
+DeferredSoundPlayer::DeferredSoundPlayer(QString modulePath) : m_player(std::move(modulePath), NewSoundPlayerName) {}
 
 void DeferredSoundPlayer::play(const QString& path)
 {
-    if (!m_player && !m_loadFailed) {
-        m_player = makeFromModule<SoundPlayer>(m_modulePath, NewSoundPlayerName);
-        m_loadFailed = !m_player;
-    }
-    if (m_player)
-        m_player->play(path);
+    if (SoundPlayer* player = m_player.get())
+        player->play(path);
     else
         QApplication::beep();
 }

@@ -17,34 +17,39 @@ namespace vrax {
 // The module beside the running program: <program dir>/../lib/vrax-net-control/libvrax-deferred.so.
 QString deferredModulePath();
 
-class DeferredHttpClient final : public HttpClient {
+// An object of the module, made by its entry point `entryPoint` the first time it is asked for.
+// Null when the module cannot be loaded (told once on the console), then and from then on.
+template <typename Service> class ModuleObject {
 public:
-    explicit DeferredHttpClient(QString modulePath = deferredModulePath());
-    ~DeferredHttpClient() override;
-    HttpResult get(const HttpRequest& request) override;
+    ModuleObject(QString modulePath, const char* entryPoint)
+        : m_modulePath(std::move(modulePath)), m_entryPoint(entryPoint)
+    {
+    }
+    Service* get();
 
 private:
     QString m_modulePath;
-    std::unique_ptr<HttpClient> m_client;
+    const char* m_entryPoint;
+    std::unique_ptr<Service> m_object;
     bool m_loadFailed = false;
+};
+
+class DeferredHttpClient final : public HttpClient {
+public:
+    explicit DeferredHttpClient(QString modulePath = deferredModulePath());
+    HttpResult get(const HttpRequest& request) override;
+
+private:
+    ModuleObject<HttpClient> m_client;
 };
 
 class DeferredSoundPlayer final : public SoundPlayer {
 public:
     explicit DeferredSoundPlayer(QString modulePath = deferredModulePath());
-    ~DeferredSoundPlayer() override;
     void play(const QString& path) override;
 
 private:
-    QString m_modulePath;
-    std::unique_ptr<SoundPlayer> m_player;
-    bool m_loadFailed = false;
+    ModuleObject<SoundPlayer> m_player;
 };
-
-// The module's entry points, by these names.
-using NewHttpClient = HttpClient* (*)();
-using NewSoundPlayer = SoundPlayer* (*)();
-inline constexpr char NewHttpClientName[] = "vraxNewHttpClient";
-inline constexpr char NewSoundPlayerName[] = "vraxNewSoundPlayer";
 
 } // namespace vrax
