@@ -251,9 +251,10 @@ void FrmNetCtl::Form_Load()
     show();
     m_TxtCtlName->setFocus();
 
-    m_load = LoadServerRoster(m_http, m_source, m_store, m_window.services().folders.driveRoot() + QStringLiteral("encdb.txt"));
-    showLists(m_load.lists);
-    showStatus(m_load.status, m_load.outcome == RosterLoad::Outcome::Updated ? StatusKind::Done : StatusKind::Problem);
+    const RosterLoad load
+        = LoadServerRoster(m_http, m_source, m_store, m_window.services().folders.driveRoot() + QStringLiteral("encdb.txt"));
+    showLists(load.lists);
+    showStatus(load.status, load.outcome == RosterLoad::Outcome::Updated ? StatusKind::Done : StatusKind::Problem);
 }
 
 void FrmNetCtl::centreOnScreen()
