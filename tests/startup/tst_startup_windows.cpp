@@ -7,6 +7,7 @@
 #include "frm_xmas.h"
 #include "help_windows.h"
 #include "scripted_dialogs.h"
+#include "whole_file.h"
 #include "window_fixture.h"
 
 #include <QImage>
@@ -106,6 +107,27 @@ private slots:
         QCOMPARE(instructionsText(found), QStringLiteral("ANY CASE"));
         // Nothing to save: the text is for reading.
         QVERIFY(found.findChild<QTextEdit*>(QStringLiteral("txtInstr"))->isReadOnly());
+    }
+
+    void instructionsAsLargeAsAnyShownText_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("the most a shown text may hold") << TextFileCap << true;
+        QTest::newRow("one byte more: no such text") << TextFileCap + 1 << false;
+    }
+    void instructionsAsLargeAsAnyShownText()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, shown);
+        TempTree tree;
+        QByteArray text(size, 'A');
+        for (qint64 at = 79; at < size; at += 80)
+            text[at] = '\n';
+        tree.writeFile(tree.tree.appDataPath() + QStringLiteral("VraxInst.txt"), text);
+        const FakeScreenInfo screen;
+        frmInstr instr(tree.tree, screen);
+        QCOMPARE(instructionsText(instr).size(), shown ? size : 0);
     }
 
     void aFolderInPlaceOfTheInstructionsShowsAnEmptyText()
