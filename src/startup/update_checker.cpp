@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <optional>
+
 namespace vrax {
 
 namespace {
