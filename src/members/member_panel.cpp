@@ -13,6 +13,7 @@
 #include "widget_builders.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -30,6 +31,14 @@ bool isTyping(const QFocusEvent* event)
 {
     // Another window or a menu taking the focus for a while is not the operator leaving the box.
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+// Whether the control taking the focus from a box lies in `area`; Qt has moved the focus already
+// when the box hears that it lost it. True when no control takes it.
+bool focusStaysIn(const QWidget* area)
+{
+    const QWidget* to = QApplication::focusWidget();
+    return !to || area->isAncestorOf(to);
 }
 } // namespace
 
@@ -730,7 +739,8 @@ void MemberPanel::onFocusOut(CaretLineEdit* box)
             m_window.NotifySound();
             box->clear();
             box->setFocus();
-        } else if (m_txtCS->text().isEmpty()) {
+        } else if (m_txtCS->text().isEmpty() && focusStaysIn(m_window.memberPanelFrame())) {
+            // On to the city within the panel; the check-in box the operator went to keeps the focus.
             m_txtCS->setFocus();
         }
     } else if (box == m_TxtNew) {
