@@ -500,9 +500,8 @@ void MemberPanel::recordForMonthlyReport(const QString& entry)
     QStringList stored;
     for (int key = 0; key < NewMemberFreeKeys; ++key)
         stored.append(settings.GetSetting(Vrax, section, QString::number(key)));
-    settings.SaveSetting(Vrax, section, newMemberKey(stored), entry);
     const QString call = entry.section(u' ', 0, 0);
-    if (settings.lastWriteError().isEmpty()) {
+    if (settings.SaveSetting(Vrax, section, newMemberKey(stored), entry)) {
         m_window.setStatus(call + QStringLiteral(" ADDED"));
     } else {
         m_window.setStatus(call + QStringLiteral(" ADDED - NOT RECORDED FOR THE MONTHLY REPORT: ")
