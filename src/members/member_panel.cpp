@@ -297,13 +297,11 @@ void MemberPanel::mnuEditEdit_Click()
         const QString call = chosenMemberCall(QStringLiteral("You must select a call to edit"));
         if (call.isEmpty())
             return;
-        NetSession& session = m_window.session();
-        const QString path = session.shownAreaFile;
+        const QString path = m_window.session().shownAreaFile;
         const int slot = findSlot(path, call);
         const MemberRecord member = m_window.services().store.RecordBuffer();
 
         endPendingMode();
-        session.SelectedLine = m_window.currentMemberLine();
         m_modeFile = path;
         m_editCall = call;
         m_lblMode->setText(QStringLiteral("EDIT"));
@@ -326,9 +324,7 @@ void MemberPanel::mnuChgCall_Click()
     if (call.isEmpty())
         return;
     endPendingMode();
-    NetSession& session = m_window.session();
-    session.SelectedLine = m_window.currentMemberLine().trimmed();
-    m_modeFile = session.shownAreaFile;
+    m_modeFile = m_window.session().shownAreaFile;
     m_lblMode->setText(QStringLiteral("CHANGE CALL"));
     m_cmdCancel->setEnabled(true);
     m_txtCall->setText(call);
@@ -342,13 +338,10 @@ void MemberPanel::mnuEditDelete_Click()
         const QString call = chosenMemberCall(QStringLiteral("You must select a call to delete"));
         if (call.isEmpty())
             return;
-        NetSession& session = m_window.session();
         auto* list = m_window.findChild<CheckList*>(QStringLiteral("lst1"));
         const int row = list->currentRow();
         const QString line = list->item(row)->text();
-        session.SelectedLine = line;
-        session.SelectedCall = call;
-        const QString path = session.shownAreaFile;
+        const QString path = m_window.session().shownAreaFile;
         MemberStore& store = m_window.services().store;
         const int slot = findSlot(path, call);
         // The whole name from the record; the line's name and city when the record is missing.
