@@ -128,6 +128,11 @@ void MainWindow::buildControls()
         frame->setFont(caption);
     for (QListWidget* list : {m_lstCounties, m_lstEarly, m_lstDS})
         list->setFont(entries);
+    // What the operator only reads takes no keyboard focus, so that a call typed after a click
+    // there still reaches the check-in box; the county list takes it from Tab only, for its arrow keys.
+    for (QWidget* readOnly : std::initializer_list<QWidget*>{m_lstDS, m_lst30, m_rtxtPreamble})
+        readOnly->setFocusPolicy(Qt::NoFocus);
+    m_lstCounties->setFocusPolicy(Qt::TabFocus);
 
     m_IDTimer = new QTimer(this);
     m_IDTimer->setObjectName(QStringLiteral("IDTimer"));
