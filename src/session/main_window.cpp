@@ -84,6 +84,7 @@ void MainWindow::buildControls()
 
     auto* fraSearch = makeFrame(central, QStringLiteral("FraSearch"), QStringLiteral("NON LISTED STATIONS"), {1055, 659, 398, 297});
     m_lstEarly = makeList(fraSearch, QStringLiteral("lstEarly"), {38, 37, 199, 231});
+    m_lstEarly->viewport()->installEventFilter(this);
     auto* cmdClear = makeButton(fraSearch, QStringLiteral("cmdClear"), QStringLiteral("CLEAR"), {250, 198, 103, 32});
     makeButton(fraSearch, QStringLiteral("CmdRefresh"), QStringLiteral(" REFRESH QRZ"), {250, 131, 103, 32});
 
@@ -511,6 +512,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     } else if (watched == m_lstCounties->viewport()) {
         countyMouseEvent(event->type());
+    } else if (watched == m_lstEarly->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        // A left click beside the stations picks none: the typing goes back to the check-in box.
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() == Qt::LeftButton && !m_lstEarly->itemAt(release->position().toPoint()))
+            focusCheckinBox();
     } else if (watched == m_cmdExit && event->type() == QEvent::MouseButtonPress) {
         m_cmdExit->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0);"));
     }

@@ -292,14 +292,15 @@ private slots:
         QCOMPARE(box->text(), QString());
     }
 
-    // Lists and the preamble that the operator only reads or clicks keep no keyboard focus: a call
-    // typed after a click into one of them still reaches the check-in box. (A click beside the
+    // Lists and the preamble that the operator only reads, and a list's room beside its entries,
+    // keep no keyboard focus: a call typed after a click there still reaches the check-in box. (A click beside the
     // county list's entries left the focus there, so that the call's first letter opened the roster
     // of an area, the check-in lines went from the screen and the call was refused.)
     void aClickIntoAListOnlyReadKeepsTheTypingInTheCheckinBox_data()
     {
         QTest::addColumn<QString>("control");
         QTest::newRow("county list, beside the entries") << "lstCounties";
+        QTest::newRow("non-listed stations, beside the entries") << "lstEarly";
         QTest::newRow("deleted stations") << "lstDS";
         QTest::newRow("delete in 30 days") << "lst30";
         QTest::newRow("preamble") << "rtxtPreamble";
