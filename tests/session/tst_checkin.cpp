@@ -299,15 +299,18 @@ private slots:
     void aClickIntoAListOnlyReadKeepsTheTypingInTheCheckinBox_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::newRow("county list, beside the entries") << "lstCounties";
-        QTest::newRow("non-listed stations, beside the entries") << "lstEarly";
-        QTest::newRow("deleted stations") << "lstDS";
-        QTest::newRow("delete in 30 days") << "lst30";
-        QTest::newRow("preamble") << "rtxtPreamble";
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("county list, beside the entries") << "lstCounties" << Qt::LeftButton;
+        QTest::newRow("non-listed stations, beside the entries") << "lstEarly" << Qt::LeftButton;
+        QTest::newRow("deleted stations") << "lstDS" << Qt::LeftButton;
+        QTest::newRow("delete in 30 days") << "lst30" << Qt::LeftButton;
+        QTest::newRow("preamble") << "rtxtPreamble" << Qt::LeftButton;
+        QTest::newRow("check-in lines, right button") << "lst1" << Qt::RightButton;
     }
     void aClickIntoAListOnlyReadKeepsTheTypingInTheCheckinBox()
     {
         QFETCH(QString, control);
+        QFETCH(Qt::MouseButton, button);
         WindowFixture f;
         f.writeArea(1, aldermere());
         f.writeArea(f.areas.indexOf("KANSAS"), {record("K0KS", "KAY", "KANSAS", "EXTRA", "TOPEKA KS", "11/30/2026")});
@@ -318,7 +321,7 @@ private slots:
 
         auto* area = f.find<QAbstractScrollArea>(control);
         QWidget* inside = area->viewport();
-        QTest::mouseClick(inside, Qt::LeftButton, {}, QPoint(inside->width() / 2, inside->height() - 3));
+        QTest::mouseClick(inside, button, {}, QPoint(inside->width() / 2, inside->height() - 3));
         // The keys go wherever the focus is at each press, as the keyboard's do.
         for (const QChar c : QStringLiteral("k0ks"))
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
