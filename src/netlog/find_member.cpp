@@ -24,8 +24,6 @@ FindMember::FindMember(MainWindow& window) : QObject(&window), m_window(window)
     connect(find, &QAction::triggered, this, [this] { mnuEditFindMember_Click(); });
 }
 
-FindMemberWindow* FindMember::findWindow() const { return m_findWindow; }
-
 void FindMember::mnuEditFindMember_Click()
 {
     if (!m_findWindow) {

@@ -21,8 +21,6 @@ public:
     // Shows the member's area roster in the main window with the member's line current.
     void showMember(const MemberHit& hit);
 
-    FindMemberWindow* findWindow() const;
-
 private:
     MainWindow& m_window;
     QPointer<FindMemberWindow> m_findWindow;

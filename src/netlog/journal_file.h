@@ -15,7 +15,6 @@ class JournalFile {
 public:
     explicit JournalFile(QString folder);
 
-    QString folder() const { return m_folder; }
     QString currentPath() const;
     QString finishedFolder() const;
 

@@ -38,10 +38,6 @@ public:
 
     void mnuFileExportNetLog_Click();
 
-    const JournalFile& journal() const { return m_journal; }
-    // The entries of the session under way; empty before its first change.
-    const QList<JournalEntry>& currentSession() const { return m_entries; }
-
 private:
     void onSessionEvent(const SessionEvent& event);
     void write(const QList<JournalEntry>& entries);

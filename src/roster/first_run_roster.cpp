@@ -1,9 +1,7 @@
 #include "first_run_roster.h"
 
 #include "roster_entry.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "whole_file.h"
 
 namespace vrax {
 
@@ -16,12 +14,10 @@ DefaultRoster readDefaultRoster(const QString& path)
 {
     DefaultRoster roster{};
     roster[Tuesday] = {QStringLiteral("ALT NCS"), QStringLiteral("N0NE")};
-    if (!QFileInfo(path).isFile())
+    const FileRead file = readRegularFile(path, DefaultRosterSizeCap);
+    if (file.kind != ReadKind::Read)
         return roster;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return roster;
-    for (const QByteArray& rawLine : file.read(DefaultRosterSizeCap).split('\n')) {
+    for (const QByteArray& rawLine : file.bytes.split('\n')) {
         const QString line = QString::fromUtf8(rawLine).trimmed();
         const qsizetype equals = line.indexOf(u'=');
         if (line.startsWith(u'#') || equals <= 0)

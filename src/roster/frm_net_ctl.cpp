@@ -30,8 +30,6 @@
 namespace vrax {
 
 namespace {
-constexpr qint64 InstructionsSizeCap = 256 * 1024;
-
 const QString Green = QStringLiteral("background-color: rgb(0, 255, 0);");
 const QString Yellow = QStringLiteral("background-color: rgb(255, 255, 0);");
 
@@ -73,12 +71,13 @@ void upperCase(QLineEdit* box)
         box->setText(upper);
 }
 
-// A text file as the operator may have saved it: UTF-8, or else one byte a character.
+// A text file as the operator may have saved it: UTF-8, or else one byte a character. A file
+// larger than any text the program shows is no such text.
 QString readText(const QString& path)
 {
     // A pipe or a device in its place must not hang the window.
-    const FileRead read = readRegularFile(path, InstructionsSizeCap);
-    if (read.kind != ReadKind::Read)
+    const FileRead read = readRegularFile(path, TextFileCap);
+    if (read.kind != ReadKind::Read || read.cut())
         return {};
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(read.bytes);
@@ -251,9 +250,10 @@ void FrmNetCtl::Form_Load()
     show();
     m_TxtCtlName->setFocus();
 
-    m_load = LoadServerRoster(m_http, m_source, m_store, m_window.services().folders.driveRoot() + QStringLiteral("encdb.txt"));
-    showLists(m_load.lists);
-    showStatus(m_load.status, m_load.outcome == RosterLoad::Outcome::Updated ? StatusKind::Done : StatusKind::Problem);
+    const RosterLoad load
+        = LoadServerRoster(m_http, m_source, m_store, m_window.services().folders.driveRoot() + QStringLiteral("encdb.txt"));
+    showLists(load.lists);
+    showStatus(load.status, load.outcome == RosterLoad::Outcome::Updated ? StatusKind::Done : StatusKind::Problem);
 }
 
 void FrmNetCtl::centreOnScreen()

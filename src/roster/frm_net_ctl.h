@@ -44,8 +44,6 @@ public:
     void Form_Load();
 
     bool EditAlternateMode() const { return m_editAlternateMode; }
-    // What became of the server refresh.
-    const RosterLoad& serverLoad() const { return m_load; }
 
     void lst1_Click();
     void lstAltNC_Click();
@@ -90,7 +88,6 @@ private:
     RosterSource m_source;
     bool m_openedFromMenu;
     bool m_editAlternateMode = false;
-    RosterLoad m_load;
 
     QPlainTextEdit* m_txtInstr = nullptr;
     QListWidget* m_lst1 = nullptr;

@@ -70,6 +70,7 @@ void MainWindow::Form_Unload()
         saved(settings.SaveSetting(Vrax, QStringLiteral("First"), QStringLiteral("Firstime"), QStringLiteral("FALSE")));
     for (KeptState* kept : m_keptStates)
         kept->store(KeptState::End::WindowClose);
+    saved(settings.lastWriteError().isEmpty()); // the last write carries every value kept before it
 
     const QString vbUpdate = settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("VBUpdate"));
     const QString temp = m_services.folders.tempFolder();

@@ -19,11 +19,11 @@ QString appDataFile(const FolderTree& folders, const QString& name)
     return folder + (matches.isEmpty() ? name : matches.first());
 }
 
-QString readSmallText(const QString& path, qint64 maxBytes)
+QString readSmallText(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    const FileRead read = readRegularFile(path, maxBytes);
+    const FileRead read = readRegularFile(path, TextFileCap);
     if (read.kind != ReadKind::Read || read.cut())
         return {};
     return QString::fromLatin1(read.bytes);

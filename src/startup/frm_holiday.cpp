@@ -9,7 +9,7 @@
 
 namespace vrax {
 
-frmHoliday::frmHoliday(const ScreenInfo& screen, QWidget* parent) : QDialog(parent), m_screen(screen)
+frmHoliday::frmHoliday(const ScreenInfo& screen, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmHoliday"));
     setWindowTitle(QStringLiteral("HOLIDAY NOTICE"));
@@ -27,7 +27,7 @@ frmHoliday::frmHoliday(const ScreenInfo& screen, QWidget* parent) : QDialog(pare
     layout->addWidget(m_Label1, 1);
     layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
     resize(520, 220);
-    centreOnScreen(*this, m_screen);
+    centreOnScreen(*this, screen);
 }
 
 void frmHoliday::setNotice(const QString& caption, const QString& text)

@@ -18,7 +18,6 @@ public:
     void setNotice(const QString& caption, const QString& text);
 
 private:
-    const ScreenInfo& m_screen;
     QLabel* m_Label1 = nullptr;
 };
 

@@ -192,11 +192,11 @@ void frmsplash::askOperatorName()
     SettingsStore& settings = m_services.settings;
     QString name = settings.GetSetting(Vrax, SettingsSection, QStringLiteral("User Name"));
     if (name.isEmpty()) {
-        frmUserName prompt(settings, m_services.screen);
+        frmUserName prompt(settings, m_services.messages, m_services.screen);
         showModal(prompt);
+        // Continue stored it; closed without Continue, the name stays empty and the next step, or
+        // the next start, asks again.
         name = prompt.typedName();
-        // Closed without Continue: the empty name makes the next step, or the next start, ask again.
-        settings.SaveSetting(Vrax, SettingsSection, QStringLiteral("User Name"), name.toUpper());
     }
     m_lblName->setText(name.toUpper());
     m_lblName->setVisible(true);
@@ -208,7 +208,7 @@ void frmsplash::askOperatorCall()
     if (!settings.GetSetting(Vrax, SettingsSection, QStringLiteral("User Call")).isEmpty())
         return;
     m_values.UserName = settings.GetSetting(Vrax, SettingsSection, QStringLiteral("User Name"));
-    frmUserName prompt(settings, m_services.screen, m_values.UserName);
+    frmUserName prompt(settings, m_services.messages, m_services.screen, m_values.UserName);
     showModal(prompt);
 }
 

@@ -1,6 +1,7 @@
 #include "frm_user_name.h"
 
 #include "centre_on_screen.h"
+#include "message_boxes.h"
 #include "settings_store.h"
 #include "startup_widgets.h"
 #include "widget_builders.h"
@@ -12,8 +13,9 @@
 
 namespace vrax {
 
-frmUserName::frmUserName(SettingsStore& settings, const ScreenInfo& screen, const QString& userName, QWidget* parent)
-    : QDialog(parent), m_settings(settings)
+frmUserName::frmUserName(SettingsStore& settings, MessageBoxes& messages, const ScreenInfo& screen,
+                         const QString& userName, QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_messages(messages)
 {
     setObjectName(QStringLiteral("frmUserName"));
     setWindowTitle(QStringLiteral("USER NAME"));
@@ -67,15 +69,25 @@ void frmUserName::Form_Load(const QString& userName)
 
 void frmUserName::cmdExit_Click()
 {
-    const QString call = m_TxtUserCall->text().trimmed().toUpper();
-    if (m_callTabPosition != 0) {
-        const QString name = m_txtUser->text().trimmed();
-        if (name.isEmpty())
-            return;
-        m_settings.SaveSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("User Name"), name.toUpper());
-        m_typedName = name;
+    const QString section = QStringLiteral("Settings");
+    const bool callOnly = m_callTabPosition == 0;
+    const QString name = callOnly ? QString() : m_txtUser->text().trimmed();
+    if (!callOnly && name.isEmpty())
+        return;
+    QList<SettingValue> values;
+    if (!callOnly)
+        values.append({section, QStringLiteral("User Name"), name.toUpper()});
+    values.append({section, QStringLiteral("User Call"), m_TxtUserCall->text().trimmed().toUpper()});
+    if (!m_settings.SaveSettings(Vrax, values)) {
+        const QString what = callOnly ? QStringLiteral("YOUR CALLSIGN") : QStringLiteral("YOUR NAME AND CALLSIGN");
+        m_messages.inform(windowTitle(),
+                          m_settings.notSavedText(what)
+                              + QStringLiteral(". PRESS CONTINUE TO TRY AGAIN, OR CLOSE THIS WINDOW TO GO ON; "
+                                               "THE PROGRAM WILL ASK AGAIN AT ITS NEXT START."),
+                          MessageIcon::Exclamation);
+        return;
     }
-    m_settings.SaveSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("User Call"), call);
+    m_typedName = name;
     accept();
 }
 

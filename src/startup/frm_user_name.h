@@ -8,17 +8,20 @@ class QPushButton;
 
 namespace vrax {
 
+class MessageBoxes;
 class ScreenInfo;
 class SettingsStore;
 
 // Asks the operator for a first name and callsign. Opened with a name already stored, it asks
 // for the callsign only: the call box is then first in the tab order, and that is the mode.
+// Continue stores the name (upper-cased) with the callsign in one write; a write that fails is
+// told, stores neither and keeps the window open.
 class frmUserName final : public QDialog {
     Q_OBJECT
 public:
     // userName pre-fills the name box; a non-empty one opens the call-only mode.
-    frmUserName(SettingsStore& settings, const ScreenInfo& screen, const QString& userName = {},
-                QWidget* parent = nullptr);
+    frmUserName(SettingsStore& settings, MessageBoxes& messages, const ScreenInfo& screen,
+                const QString& userName = {}, QWidget* parent = nullptr);
 
     void cmdExit_Click();
 
@@ -31,6 +34,7 @@ private:
     void Form_Load(const QString& userName);
 
     SettingsStore& m_settings;
+    MessageBoxes& m_messages;
     int m_callTabPosition = 3;
     QString m_typedName;
     QLabel* m_lblUser = nullptr;

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <optional>
+
 namespace vrax {
 
 namespace {
@@ -219,10 +221,11 @@ private:
             = downloadProgram(QStringLiteral("files/dBUpdate.zip"), download, DatabaseRefused);
         if (!signature)
             return Failed;
-        if (QFileInfo::exists(download)) {
-            if (!copyFileAtomically(download, updater).isEmpty() || !QFile::remove(download))
-                return Failed;
-        }
+        // A download that could not be stored (a full disk) is no refusal: the updater there stays.
+        if (!QFileInfo::exists(download))
+            return Failed;
+        if (!copyFileAtomically(download, updater).isEmpty() || !QFile::remove(download))
+            return Failed;
         if (!refuseUnlessSigned(updater, *signature, DatabaseRefused))
             return Failed;
         QFile::setPermissions(updater, QFile::permissions(updater) | QFile::ExeOwner | QFile::ExeUser);

@@ -73,12 +73,14 @@ void PrintCommands::mnuFilePrintFont_Click()
 std::optional<QString> PrintCommands::textFile(const QString& name)
 {
     const QString path = fileInFolder(m_window.services().folders.appDataPath(), name);
-    std::optional<QString> text = readTextFile(path);
+    QString problem;
+    std::optional<QString> text = readTextFile(path, problem);
     if (!text)
-        m_window.services().messages.inform(QString(),
-                                            QStringLiteral("THE FILE %1 COULD NOT BE READ. NOTHING WAS PRINTED OR SAVED.\n\n%2")
-                                                .arg(name.toUpper(), QDir::toNativeSeparators(path)),
-                                            MessageIcon::Exclamation);
+        m_window.services().messages.inform(
+            QString(),
+            QStringLiteral("THE FILE %1 COULD NOT BE READ: %2. NOTHING WAS PRINTED OR SAVED.\n\n%3")
+                .arg(name.toUpper(), problem, QDir::toNativeSeparators(path)),
+            MessageIcon::Exclamation);
     return text;
 }
 

@@ -1,9 +1,9 @@
 #include "text_file_page.h"
 
 #include "printer.h"
+#include "whole_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace vrax {
@@ -20,15 +20,20 @@ QString fileInFolder(const QString& folder, const QString& name)
     return exact;
 }
 
-std::optional<QString> readTextFile(const QString& path)
+std::optional<QString> readTextFile(const QString& path, QString& problem)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return QString::fromLatin1(bytes);
+    const FileRead read = readRegularFile(path, TextFileCap);
+    switch (read.kind) {
+    case ReadKind::Read:
+        if (!read.cut())
+            return QString::fromLatin1(read.bytes);
+        problem = QStringLiteral("IT HOLDS MORE THAN %1 BYTES, MORE THAN ANY TEXT OF THE PROGRAM").arg(TextFileCap);
+        break;
+    case ReadKind::Missing: problem = QStringLiteral("THE FILE DOES NOT EXIST"); break;
+    case ReadKind::NotAFile: problem = QStringLiteral("NOT A FILE"); break;
+    case ReadKind::Failed: problem = read.error; break;
+    }
+    return std::nullopt;
 }
 
 void printTextFilePage(LineDocument& document, const QString& text)

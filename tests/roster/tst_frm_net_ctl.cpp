@@ -5,6 +5,7 @@
 #include "member_panel.h"
 #include "roster_editor.h"
 #include "roster_files.h"
+#include "whole_file.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -778,6 +779,28 @@ private slots:
         QCOMPARE(r.settingsFile(), before);
         // The server's file is kept all the same.
         QCOMPARE(r.f.tree.readFile(r.f.tree.tree.driveRoot() + "encdb.txt"), joined(serverRosterRecords()));
+    }
+
+    void instructionsText_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8") << QByteArray("Caf\xc3\xa9 line") << QStringLiteral("Caf\u00e9 line");
+        QTest::newRow("one byte a character") << QByteArray("Caf\xe9 line") << QStringLiteral("Caf\u00e9 line");
+        QByteArray longest(TextFileCap, 'A');
+        for (qsizetype at = 79; at < longest.size(); at += 80)
+            longest[at] = '\n';
+        QTest::newRow("the most a shown text holds") << longest << QString::fromLatin1(longest);
+        QTest::newRow("larger: no such text") << longest + 'A' << QString();
+    }
+    void instructionsText()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, shown);
+        RosterFixture r;
+        r.f.tree.writeFile(r.f.tree.tree.appDataPath() + QStringLiteral("AltNCS.txt"), file);
+        r.openFromChange();
+        QCOMPARE(r.in<QPlainTextEdit>("txtInstr")->toPlainText(), shown);
     }
 
     void missingInstructions()

@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "faults.h"
 #include "frm_about.h"
 #include "frm_holiday.h"
 #include "frm_instr.h"
@@ -6,6 +7,7 @@
 #include "frm_xmas.h"
 #include "help_windows.h"
 #include "scripted_dialogs.h"
+#include "whole_file.h"
 #include "window_fixture.h"
 
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 using namespace vrax;
@@ -40,7 +43,7 @@ QString instructionsText(QWidget& instr) { return instr.findChild<QTextEdit*>(QS
 
 // A start-up window by its object name, over the given tree, screen and settings.
 std::unique_ptr<QDialog> startupWindow(const QString& name, const TempTree& tree, const FakeScreenInfo& screen,
-                                       SettingsStore& settings)
+                                       SettingsStore& settings, FakeMessageBoxes& messages)
 {
     if (name == QLatin1String("frmAbout"))
         return std::make_unique<frmAbout>(screen);
@@ -51,7 +54,7 @@ std::unique_ptr<QDialog> startupWindow(const QString& name, const TempTree& tree
     if (name == QLatin1String("frmHoliday"))
         return std::make_unique<frmHoliday>(screen);
     if (name == QLatin1String("frmUserName"))
-        return std::make_unique<frmUserName>(settings, screen);
+        return std::make_unique<frmUserName>(settings, messages, screen);
     qFatal("no window %s", qPrintable(name));
 }
 } // namespace
@@ -104,6 +107,27 @@ private slots:
         QCOMPARE(instructionsText(found), QStringLiteral("ANY CASE"));
         // Nothing to save: the text is for reading.
         QVERIFY(found.findChild<QTextEdit*>(QStringLiteral("txtInstr"))->isReadOnly());
+    }
+
+    void instructionsAsLargeAsAnyShownText_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("the most a shown text may hold") << TextFileCap << true;
+        QTest::newRow("one byte more: no such text") << TextFileCap + 1 << false;
+    }
+    void instructionsAsLargeAsAnyShownText()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, shown);
+        TempTree tree;
+        QByteArray text(size, 'A');
+        for (qint64 at = 79; at < size; at += 80)
+            text[at] = '\n';
+        tree.writeFile(tree.tree.appDataPath() + QStringLiteral("VraxInst.txt"), text);
+        const FakeScreenInfo screen;
+        frmInstr instr(tree.tree, screen);
+        QCOMPARE(instructionsText(instr).size(), shown ? size : 0);
     }
 
     void aFolderInPlaceOfTheInstructionsShowsAnEmptyText()
@@ -223,7 +247,8 @@ private slots:
         TempTree tree;
         SettingsStore settings(tree.dir.path() + QStringLiteral("/settings"));
         const FakeScreenInfo screen;
-        std::unique_ptr<QDialog> dialog = startupWindow(window, tree, screen, settings);
+        FakeMessageBoxes messages;
+        std::unique_ptr<QDialog> dialog = startupWindow(window, tree, screen, settings, messages);
         dialog->show();
         if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("txtUser")))
             typeInto(*dialog, name->objectName(), QStringLiteral("walter"));
@@ -238,7 +263,8 @@ private slots:
         TempTree tree;
         SettingsStore settings(tree.dir.path() + QStringLiteral("/settings"));
         const FakeScreenInfo screen(QSize(1024, 768));
-        frmUserName prompt(settings, screen);
+        FakeMessageBoxes messages;
+        frmUserName prompt(settings, messages, screen);
         QCOMPARE(prompt.windowTitle(), QStringLiteral("USER NAME"));
         QVERIFY(prompt.isModal());
         QCOMPARE(prompt.findChild<QLabel*>(QStringLiteral("lblUser"))->text(),
@@ -263,6 +289,61 @@ private slots:
         QCOMPARE(prompt.typedName(), QStringLiteral("walter"));
         QCOMPARE(settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("User Name")), QStringLiteral("WALTER"));
         QCOMPARE(settings.GetSetting(Vrax, QStringLiteral("Settings"), QStringLiteral("User Call")), QString());
+        QVERIFY(messages.asked.isEmpty());
+    }
+
+    void namePromptThatCannotBeStoredIsToldAndStays_data()
+    {
+        QTest::addColumn<QString>("storedName"); // "" asks for name and call, a name for the call only
+        QTest::addColumn<QString>("told");
+        const QString after = QStringLiteral(" NOT SAVED: THE DISK IS FULL. PRESS CONTINUE TO TRY AGAIN, OR CLOSE THIS "
+                                             "WINDOW TO GO ON; THE PROGRAM WILL ASK AGAIN AT ITS NEXT START.");
+        QTest::newRow("name and call") << "" << QStringLiteral("YOUR NAME AND CALLSIGN") + after;
+        QTest::newRow("call only") << "WALTER" << QStringLiteral("YOUR CALLSIGN") + after;
+    }
+    void namePromptThatCannotBeStoredIsToldAndStays()
+    {
+        QFETCH(QString, storedName);
+        QFETCH(QString, told);
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        const QString section = QStringLiteral("Settings");
+        TempTree tree;
+        const QString folder = tree.dir.path() + QStringLiteral("/settings");
+        SettingsStore settings(folder);
+        if (!storedName.isEmpty())
+            QVERIFY(settings.SaveSetting(Vrax, section, QStringLiteral("User Name"), storedName));
+        const FakeScreenInfo screen;
+        FakeMessageBoxes messages;
+        frmUserName prompt(settings, messages, screen, storedName);
+        prompt.show();
+        if (storedName.isEmpty())
+            typeInto(prompt, QStringLiteral("txtUser"), QStringLiteral("walter"));
+        typeInto(prompt, QStringLiteral("TxtUserCall"), QStringLiteral("kd8wal"));
+        {
+            ScopedFault fullDisk({.ops = FailWrite, .error = ENOSPC, .pathPart = folder});
+            clickButton(prompt, QStringLiteral("cmdExit"));
+        }
+        QCOMPARE(messages.asked.size(), 1);
+        QCOMPARE(messages.asked.first().title, QStringLiteral("USER NAME"));
+        QCOMPARE(messages.asked.first().text, told);
+        QCOMPARE(messages.asked.first().icon, MessageIcon::Exclamation);
+        // Neither value is stored, on the disk or for this run; the window stays for another try.
+        QVERIFY(prompt.isVisible());
+        QCOMPARE(prompt.typedName(), QString());
+        const SettingsStore& forThisRun = settings;
+        const SettingsStore onDiskBefore(folder);
+        for (const SettingsStore* store : {&forThisRun, &onDiskBefore}) {
+            QCOMPARE(store->GetSetting(Vrax, section, QStringLiteral("User Name")), storedName);
+            QCOMPARE(store->GetSetting(Vrax, section, QStringLiteral("User Call")), QString());
+        }
+
+        clickButton(prompt, QStringLiteral("cmdExit"));
+        QVERIFY(!prompt.isVisible());
+        QCOMPARE(messages.asked.size(), 1);
+        const SettingsStore onDisk(folder);
+        QCOMPARE(onDisk.GetSetting(Vrax, section, QStringLiteral("User Name")), QStringLiteral("WALTER"));
+        QCOMPARE(onDisk.GetSetting(Vrax, section, QStringLiteral("User Call")), QStringLiteral("KD8WAL"));
     }
 };
 

@@ -1,9 +1,12 @@
 #include "update_fixture.h"
 
+#include "faults.h"
 #include "folder_tree.h"
 
 #include <QFileInfo>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace vrax;
 using namespace vrax::test;
@@ -286,6 +289,27 @@ private slots:
         QVERIFY(f.shell.opened.isEmpty());
         // The database download does not leave a download folder that would hold back later program updates.
         QVERIFY(!FolderExists(f.temp()));
+    }
+
+    void aDatabaseUpdateThatCannotBeStoredIsNoRefusal()
+    {
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        UpdateFixture f;
+        f.serve(U("VraxdBDate.txt"), "11/05/22");
+        f.publish(F("dBUpdate.zip"), installerBytes("database"));
+        {
+            ScopedFault fullDisk({.ops = FailWrite, .error = ENOSPC, .pathPart = QStringLiteral("dBUpdate.zip")});
+            f.check();
+        }
+        // A full disk is no unsigned download: nothing is told, the updater there stays and is not started.
+        QCOMPARE(f.shown(), QStringList());
+        QCOMPARE(f.tree.readFile(f.updater()), QByteArray("old updater"));
+        QVERIFY(f.shell.started.isEmpty());
+        QVERIFY(!QFileInfo::exists(f.tree.tree.driveRoot() + QStringLiteral("dBUpdate.zip")));
+        // A failed step: the database stage is tried once more.
+        QCOMPARE(f.http.fetched.count(F("dBUpdate.zip")), 2);
+        QVERIFY(f.values.DatabaseUpdateStarted);
     }
 
     void tamperedProgramsAreRefused_data()

@@ -1,4 +1,5 @@
 #include "appearance_values.h"
+#include "faults.h"
 #include "fitting_label.h"
 #include "member_panel.h"
 #include "presentation.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <cerrno>
 
 #include <stdexcept>
 
@@ -401,6 +404,29 @@ private slots:
         QCOMPARE(look.f.window->palette().color(QPalette::Window), QColor(230, 230, 250));
         QCOMPARE(look.presentation->appearance().CurrentLineColor, QColor(0, 128, 0));
         QCOMPARE(look.text("lblNetCtl"), QColor(0, 0, 255));
+    }
+
+    void aLookThatCannotBeSavedAtTheCloseIsTold()
+    {
+        if (!ScopedFault::available())
+            QFAIL(qPrintable(ScopedFault::unavailableText()));
+        LookFixture look;
+        look.open();
+        look.dialogs.colors = {QColor(0, 0, 128)};
+        look.command("mnuFormatControlsColor");
+        {
+            // The close's first write (the Ding option) reaches the disk; the fonts and colours after it do not.
+            ScopedFault fault({FailRename, EIO, "/settings/", 1});
+            look.f.window->close();
+            QVERIFY(fault.hits() > 0);
+        }
+        QStringList told;
+        for (const Question& question : look.f.messages.asked)
+            told.append(question.text);
+        QVERIFY2(told.first().startsWith("THE SETTINGS OF THIS SESSION WERE NOT SAVED: "), qPrintable(told.join(" | ")));
+        const SettingsStore disk(look.f.tree.dir.path() + "/settings");
+        QCOMPARE(disk.GetSetting("VRAX", "Screen", "FGColor"), QString("8388608")); // as chosen, before the close
+        QCOMPARE(disk.GetSetting("VRAX", "Form", "LineColor"), QString());
     }
 
     void theErrorHandlerSavesTheControlsAndCaptionsOnly()

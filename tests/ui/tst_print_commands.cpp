@@ -3,6 +3,7 @@
 #include "pdf_text.h"
 #include "print_commands.h"
 #include "printer_font_settings.h"
+#include "whole_file.h"
 #include "window_fixture.h"
 
 #include <QMenu>
@@ -113,6 +114,29 @@ private slots:
         QCOMPARE(t.printer.sent.size(), 1); // the preamble is not printed again in its place
         QCOMPARE(t.f.messages.asked.size(), 1);
         QVERIFY(t.f.messages.asked.first().text.contains("VRAXINST.TXT"));
+    }
+
+    void aFileTooLargeForATextIsRefusedAndNamed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("print") << "mnuFilePrintInstructions";
+        QTest::newRow("save as PDF") << "mnuFileSavePdfInstructions";
+    }
+    void aFileTooLargeForATextIsRefusedAndNamed()
+    {
+        QFETCH(QString, command);
+        Fixture t;
+        // No text of the program is that large: a damaged or wrong file in the text's place.
+        t.writeAppData("VraxInst.txt", QByteArray(TextFileCap + 1, 'X'));
+        t.f.open();
+        t.dialogs.saveNames = {t.f.tree.dir.path() + "/instructions.pdf"};
+        t.trigger(command);
+        QVERIFY(t.printer.sent.isEmpty());
+        QVERIFY(t.dialogs.saveCaptions.isEmpty());
+        QCOMPARE(t.f.messages.asked.size(), 1);
+        const QString text = t.f.messages.asked.first().text;
+        QVERIFY2(text.startsWith("THE FILE VRAXINST.TXT COULD NOT BE READ: IT HOLDS MORE THAN 1048576 BYTES"), qPrintable(text));
+        QVERIFY(text.contains("NOTHING WAS PRINTED OR SAVED."));
     }
 
     void aFailingPrinterSaysPrinterError()
