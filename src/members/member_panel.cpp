@@ -13,6 +13,7 @@
 #include "widget_builders.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -30,6 +31,14 @@ bool isTyping(const QFocusEvent* event)
 {
     // Another window or a menu taking the focus for a while is not the operator leaving the box.
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+// Whether the control taking the focus from a box lies in `area`; Qt has moved the focus already
+// when the box hears that it lost it. True when no control takes it.
+bool focusStaysIn(const QWidget* area)
+{
+    const QWidget* to = QApplication::focusWidget();
+    return !to || area->isAncestorOf(to);
 }
 } // namespace
 
@@ -288,13 +297,11 @@ void MemberPanel::mnuEditEdit_Click()
         const QString call = chosenMemberCall(QStringLiteral("You must select a call to edit"));
         if (call.isEmpty())
             return;
-        NetSession& session = m_window.session();
-        const QString path = session.shownAreaFile;
+        const QString path = m_window.session().shownAreaFile;
         const int slot = findSlot(path, call);
         const MemberRecord member = m_window.services().store.RecordBuffer();
 
         endPendingMode();
-        session.SelectedLine = m_window.currentMemberLine();
         m_modeFile = path;
         m_editCall = call;
         m_lblMode->setText(QStringLiteral("EDIT"));
@@ -317,9 +324,7 @@ void MemberPanel::mnuChgCall_Click()
     if (call.isEmpty())
         return;
     endPendingMode();
-    NetSession& session = m_window.session();
-    session.SelectedLine = m_window.currentMemberLine().trimmed();
-    m_modeFile = session.shownAreaFile;
+    m_modeFile = m_window.session().shownAreaFile;
     m_lblMode->setText(QStringLiteral("CHANGE CALL"));
     m_cmdCancel->setEnabled(true);
     m_txtCall->setText(call);
@@ -333,13 +338,10 @@ void MemberPanel::mnuEditDelete_Click()
         const QString call = chosenMemberCall(QStringLiteral("You must select a call to delete"));
         if (call.isEmpty())
             return;
-        NetSession& session = m_window.session();
         auto* list = m_window.findChild<CheckList*>(QStringLiteral("lst1"));
         const int row = list->currentRow();
         const QString line = list->item(row)->text();
-        session.SelectedLine = line;
-        session.SelectedCall = call;
-        const QString path = session.shownAreaFile;
+        const QString path = m_window.session().shownAreaFile;
         MemberStore& store = m_window.services().store;
         const int slot = findSlot(path, call);
         // The whole name from the record; the line's name and city when the record is missing.
@@ -491,9 +493,8 @@ void MemberPanel::recordForMonthlyReport(const QString& entry)
     QStringList stored;
     for (int key = 0; key < NewMemberFreeKeys; ++key)
         stored.append(settings.GetSetting(Vrax, section, QString::number(key)));
-    settings.SaveSetting(Vrax, section, newMemberKey(stored), entry);
     const QString call = entry.section(u' ', 0, 0);
-    if (settings.lastWriteError().isEmpty()) {
+    if (settings.SaveSetting(Vrax, section, newMemberKey(stored), entry)) {
         m_window.setStatus(call + QStringLiteral(" ADDED"));
     } else {
         m_window.setStatus(call + QStringLiteral(" ADDED - NOT RECORDED FOR THE MONTHLY REPORT: ")
@@ -730,7 +731,8 @@ void MemberPanel::onFocusOut(CaretLineEdit* box)
             m_window.NotifySound();
             box->clear();
             box->setFocus();
-        } else if (m_txtCS->text().isEmpty()) {
+        } else if (m_txtCS->text().isEmpty() && focusStaysIn(m_window.memberPanelFrame())) {
+            // On to the city within the panel; the check-in box the operator went to keeps the focus.
             m_txtCS->setFocus();
         }
     } else if (box == m_TxtNew) {

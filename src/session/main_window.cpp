@@ -17,9 +17,7 @@
 #include "whole_file.h"
 #include "widget_builders.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +25,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
@@ -87,6 +84,7 @@ void MainWindow::buildControls()
 
     auto* fraSearch = makeFrame(central, QStringLiteral("FraSearch"), QStringLiteral("NON LISTED STATIONS"), {1055, 659, 398, 297});
     m_lstEarly = makeList(fraSearch, QStringLiteral("lstEarly"), {38, 37, 199, 231});
+    m_lstEarly->viewport()->installEventFilter(this);
     auto* cmdClear = makeButton(fraSearch, QStringLiteral("cmdClear"), QStringLiteral("CLEAR"), {250, 198, 103, 32});
     makeButton(fraSearch, QStringLiteral("CmdRefresh"), QStringLiteral(" REFRESH QRZ"), {250, 131, 103, 32});
 
@@ -131,6 +129,11 @@ void MainWindow::buildControls()
         frame->setFont(caption);
     for (QListWidget* list : {m_lstCounties, m_lstEarly, m_lstDS})
         list->setFont(entries);
+    // What the operator only reads takes no keyboard focus, so that a call typed after a click
+    // there still reaches the check-in box; the county list takes it from Tab only, for its arrow keys.
+    for (QWidget* readOnly : std::initializer_list<QWidget*>{m_lstDS, m_lst30, m_rtxtPreamble})
+        readOnly->setFocusPolicy(Qt::NoFocus);
+    m_lstCounties->setFocusPolicy(Qt::TabFocus);
 
     m_IDTimer = new QTimer(this);
     m_IDTimer->setObjectName(QStringLiteral("IDTimer"));
@@ -509,6 +512,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     } else if (watched == m_lstCounties->viewport()) {
         countyMouseEvent(event->type());
+    } else if (watched == m_lstEarly->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        // A left click beside the stations picks none: the typing goes back to the check-in box.
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() == Qt::LeftButton && !m_lstEarly->itemAt(release->position().toPoint()))
+            focusCheckinBox();
     } else if (watched == m_cmdExit && event->type() == QEvent::MouseButtonPress) {
         m_cmdExit->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0);"));
     }

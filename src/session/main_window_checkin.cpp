@@ -306,8 +306,10 @@ void MainWindow::lst1_MouseDown(Qt::MouseButton button, const QPoint& globalPos)
         const QListWidgetItem* county = m_lstCounties->currentItem();
         const QString line = currentMemberLine();
         if (m_session.CheckinPhase == QLatin1String("LATE ") || m_session.CheckinPhase == QLatin1String("EARLY")
-            || !county || county->text().isEmpty() || !line.left(4).contains(u' '))
+            || !county || county->text().isEmpty() || !line.left(4).contains(u' ')) {
+            focusCheckinBox(); // no menu here; the press took the focus into the list
             return;
+        }
         m_mnuChgCtl->setEnabled(false);
         m_services.showPopup(m_mnuEdit, globalPos);
         m_mnuChgCtl->setEnabled(true);

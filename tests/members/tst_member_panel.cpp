@@ -750,6 +750,35 @@ private slots:
         QVERIFY(p.notified());
     }
 
+    // The county box leads on to an empty city box only within the panel: a station calling while
+    // the county box has the focus is typed into the check-in box the operator clicked, not into
+    // CITY (which would drop the call's digit and record nothing).
+    void leavingTheCountyBoxForTheCheckinBoxKeepsTheFocusThere_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QString>("county");
+        QTest::newRow("stray click, idle panel") << false << "";
+        QTest::newRow("adding, an area typed") << true << "texas";
+    }
+    void leavingTheCountyBoxForTheCheckinBoxKeepsTheFocusThere()
+    {
+        QFETCH(bool, adding);
+        QFETCH(QString, county);
+        PanelFixture p;
+        p.open();
+        if (adding)
+            p.panel->beginNonListedAdd("W8NEW");
+        p.type("txtCounty", county);
+        p.click("txtChkin");
+        QCOMPARE(p.focused(), QString("txtChkin"));
+        QTest::keyClicks(QApplication::focusWidget(), "kd8qx");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(p.f.label("lblStatus"), QString("KD8QX CHECKED IN"));
+        QCOMPARE(p.text("txtCS"), QString());
+        QCOMPARE(p.text("txtCounty"), county.toUpper());
+        QCOMPARE(p.panel->NonListedAddMode(), adding);
+    }
+
     // A member added when the check-in table is full: added, and said to be not checked in.
     void anAddWithAFullCheckinTableSaysTheCheckInIsMissing()
     {

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QAbstractScrollArea>
 #include <QtTest>
 
 using namespace vrax;
@@ -289,6 +290,47 @@ private slots:
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Delete);
         QCOMPARE(box->text(), QString());
+    }
+
+    // Lists and the preamble that the operator only reads, and a list's room beside its entries,
+    // keep no keyboard focus: a call typed after a click there still reaches the check-in box. (A click beside the
+    // county list's entries left the focus there, so that the call's first letter opened the roster
+    // of an area, the check-in lines went from the screen and the call was refused.)
+    void aClickIntoAListOnlyReadKeepsTheTypingInTheCheckinBox_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("county list, beside the entries") << "lstCounties" << Qt::LeftButton;
+        QTest::newRow("non-listed stations, beside the entries") << "lstEarly" << Qt::LeftButton;
+        QTest::newRow("deleted stations") << "lstDS" << Qt::LeftButton;
+        QTest::newRow("delete in 30 days") << "lst30" << Qt::LeftButton;
+        QTest::newRow("preamble") << "rtxtPreamble" << Qt::LeftButton;
+        QTest::newRow("check-in lines, right button") << "lst1" << Qt::RightButton;
+    }
+    void aClickIntoAListOnlyReadKeepsTheTypingInTheCheckinBox()
+    {
+        QFETCH(QString, control);
+        QFETCH(Qt::MouseButton, button);
+        WindowFixture f;
+        f.writeArea(1, aldermere());
+        f.writeArea(f.areas.indexOf("KANSAS"), {record("K0KS", "KAY", "KANSAS", "EXTRA", "TOPEKA KS", "11/30/2026")});
+        f.open();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.checkIn("w8ald");
+
+        auto* area = f.find<QAbstractScrollArea>(control);
+        QWidget* inside = area->viewport();
+        QTest::mouseClick(inside, button, {}, QPoint(inside->width() / 2, inside->height() - 3));
+        // The keys go wherever the focus is at each press, as the keyboard's do.
+        for (const QChar c : QStringLiteral("k0ks"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        QCOMPARE(f.label("lblStatus"), QString("K0KS CHECKED IN"));
+        QCOMPARE(f.lines("lst1"), (QStringList{"W8ALD MARGARET ALDERMERE ALDERMERE", "K0KS KAY KANSAS TOPEKA KS"}));
+        QCOMPARE(f.label("lblChkins"), QString("2"));
+        QVERIFY(f.window->session().CheckinMode);
     }
 };
 
